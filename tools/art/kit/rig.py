@@ -1,0 +1,66 @@
+"""Skeletons, and the poses and clips that move them."""
+
+from typing import Callable, NamedTuple
+
+from . import geometry
+
+
+class Skeleton:
+    """Named joints, given as name=(parent, position in the model), parents first. At rest no joint is rotated."""
+
+    def __init__(self, **joints):
+        self.names = list(joints)
+        self.parents = {name: parent for name, (parent, _) in joints.items()}
+        self.positions = {name: position for name, (_, position) in joints.items()}
+
+    def offset(self, joint):
+        """Where the joint rests, measured from its parent."""
+        return geometry.subtract(self.positions[joint], self.positions.get(self.parents[joint], geometry.ORIGIN))
+
+
+class Pose:
+    """How far each joint is turned and shifted from rest, in its parent's axes."""
+
+    def __init__(self, skeleton):
+        self.skeleton = skeleton
+        self.rotations = dict.fromkeys(skeleton.names, geometry.NO_ROTATION)
+        self.translations = {joint: skeleton.offset(joint) for joint in skeleton.names}
+
+    def turn(self, joint, x=0.0, y=0.0, z=0.0):
+        self.rotations[joint] = geometry.compose(geometry.euler(x, y, z), self.rotations[joint])
+
+    def shift(self, joint, x=0.0, y=0.0, z=0.0):
+        self.translations[joint] = geometry.add(self.translations[joint], (x, y, z))
+
+    def placement(self, joint):
+        """The joint's position and rotation in the model."""
+        if joint is None:
+            return geometry.ORIGIN, geometry.NO_ROTATION
+        position, rotation = self.placement(self.skeleton.parents[joint])
+        return (
+            geometry.add(position, geometry.rotate(rotation, self.translations[joint])),
+            geometry.compose(rotation, self.rotations[joint]),
+        )
+
+    def orient(self, joint, rotation):
+        """Gives the joint a rotation in the model's axes, however its parents are turned."""
+        _, parent_rotation = self.placement(self.skeleton.parents[joint])
+        self.rotations[joint] = geometry.compose(geometry.inverse(parent_rotation), rotation)
+
+
+class Clip(NamedTuple):
+    """An animation. `animate(pose, progress)` bends a resting pose, with progress running from 0 to 1."""
+
+    name: str
+    seconds: float
+    animate: Callable
+    steps: int = 24
+
+    def times(self):
+        return [self.seconds * step / self.steps for step in range(self.steps + 1)]
+
+    def poses(self, skeleton):
+        poses = [Pose(skeleton) for _ in range(self.steps + 1)]
+        for step, pose in enumerate(poses):
+            self.animate(pose, step / self.steps)
+        return poses
