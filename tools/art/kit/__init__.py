@@ -18,6 +18,7 @@ from .shapes import (
     box,
     cone,
     cylinder,
+    decal,
     disc,
     lathe,
     loft,
@@ -26,5 +27,6 @@ from .shapes import (
     prism,
     ring,
     sphere,
+    stack,
     tile,
 )

@@ -3,6 +3,7 @@
 from typing import Callable, NamedTuple
 
 from . import geometry
+from .mesh import join
 
 
 class Skeleton:
@@ -16,6 +17,10 @@ class Skeleton:
     def offset(self, joint):
         """Where the joint rests, measured from its parent."""
         return geometry.subtract(self.positions[joint], self.positions.get(self.parents[joint], geometry.ORIGIN))
+
+    def dressed(self, **parts):
+        """One mesh from joint=mesh parts, each modelled about its own joint."""
+        return join(mesh.moved(*self.positions[joint]).bound_to(joint) for joint, mesh in parts.items())
 
 
 class Pose:

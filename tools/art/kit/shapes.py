@@ -22,6 +22,11 @@ def panel(width, height, colour):
     return polygon([(-x, -y, 0), (x, -y, 0), (x, y, 0), (-x, y, 0)], colour)
 
 
+def decal(outline, colour):
+    """An upright convex shape facing +z, given as (x, y) points."""
+    return polygon([(x, y, 0) for x, y in _anticlockwise(outline)], colour)
+
+
 def disc(radius, colour, sides=12):
     """A circle lying on the ground."""
     return polygon(_level(_circle(radius, sides), 0), colour)
@@ -62,10 +67,21 @@ def bevelled_box(width, height, depth, colour, bevel=0.1):
     return loft([_level(end, 0), _level(waist, bevel), _level(waist, height - bevel), _level(end, height)], colour)
 
 
+def stack(levels, colour, corner=0.0):
+    """A box that swells and narrows through (y, width, depth) levels, listed from the bottom up.
+
+    `corner` is the share of each level's width that is cut off its four corners. `colour` may be a list, as in `loft`.
+    """
+
+    def outline(width, depth):
+        return _rounded_rectangle(width, depth, corner * width) if corner else _rectangle(width, depth)
+
+    return loft([_level(outline(width, depth), y) for y, width, depth in levels], colour)
+
+
 def prism(outline, width, colour):
     """A convex side view, given as (z, y) points, thickened to `width` about x = 0."""
-    area = sum(a[0] * b[1] - a[1] * b[0] for a, b in zip(outline, outline[1:] + outline[:1]))
-    clockwise = outline if area < 0 else outline[::-1]
+    clockwise = _anticlockwise(outline)[::-1]
     return loft([[(x, y, z) for z, y in clockwise] for x in (-width / 2, width / 2)], colour)
 
 
@@ -100,6 +116,11 @@ def beam(start, end, thickness, colour, sides=4, taper=1.0, capped=True):
 def _face(points, colour):
     distinct = tuple(dict.fromkeys(points))
     return Face(distinct, (colour,) * len(distinct))
+
+
+def _anticlockwise(outline):
+    area = sum(a[0] * b[1] - a[1] * b[0] for a, b in zip(outline, outline[1:] + outline[:1]))
+    return outline if area > 0 else outline[::-1]
 
 
 def _level(outline, y):
