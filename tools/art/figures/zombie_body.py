@@ -5,10 +5,9 @@ Every part is modelled about its own joint. Limbs are the right-hand ones; arms 
 
 from dataclasses import dataclass
 
-from kit import Skeleton, beam, box, decal, disc, join, palette, stack
+from kit import Skeleton, box, decal, join, palette, stack
 
-# How far a painted detail floats above its surface, enough for the depth buffer at the battle camera's distance.
-DECAL_GAP = 0.015
+from .parts import DECAL_GAP, spot
 
 
 @dataclass(frozen=True)
@@ -53,7 +52,7 @@ class Body:
 
     def skull(self):
         levels = [(0, 0.9, 1), (0.8, 1.08, 1), (1, 0.8, 0.76)]
-        return stack(levels, self.skin, corner=0.14).without("bottom").shaded(0.18)
+        return stack(levels, self.skin, corner=0.14).shaded(0.18)
 
     def torso(self, colour):
         depth, height = self.torso_depth, self.torso_height
@@ -105,11 +104,6 @@ def on_face(*layers):
     return join(layer.moved(z=0.5 + DECAL_GAP * (index + 1)) for index, layer in enumerate(layers))
 
 
-def spot(x, y, radius, colour, sides=6):
-    """A round upright decal."""
-    return disc(radius, colour, sides).turned(x=90).moved(x, y)
-
-
 def staring_eyes():
     """One wide and one squinting."""
     whites = spot(-0.19, 0.56, 0.21, palette.WHITE) + spot(0.22, 0.54, 0.15, palette.WHITE)
@@ -128,8 +122,3 @@ def mouth(teeth, width=0.56):
     gape = decal([(-edge * 0.8, 0.05), (edge * 0.8, 0.08), (edge, 0.31), (-edge, 0.31)], palette.MAROON)
     tooth = decal([(0, 0.31), (step, 0.31), (step / 2, 0.16)], palette.CREAM)
     return on_face(gape, join(tooth.moved(x=step * index - edge) for index in range(teeth)))
-
-
-def spike(start, end, thickness, colour=palette.CREAM, sides=4):
-    """A horn, claw or tusk, open at its root."""
-    return beam(start, end, thickness, colour, sides, taper=0, capped=False)

@@ -24,7 +24,8 @@ from kit.palette import (
     mix,
 )
 
-from .zombie_body import Body, angry_eyes, mouth, on_face, spike, spot, staring_eyes
+from .parts import spike, spot
+from .zombie_body import Body, angry_eyes, mouth, on_face, staring_eyes
 from .zombie_clips import Gait, clips
 
 TOXIC = mix(ZOMBIE, YELLOW, 0.55)
@@ -130,9 +131,7 @@ def _clown():
 def _brute():
     """All shoulders and fists, with bone breaking through its back."""
     body = Body(ORANGE, 1.05, 0.62, 1.2, 2.3, 1.9, 1.3, arm_length=2.25, arm_width=0.75, head_size=1.0)
-    spines = join(
-        spike((x, 1.6, -0.3), (x * 1.4, 2.9 - abs(x) * 0.5, -0.95), 0.42) for x in (-0.65, 0, 0.65)
-    )
+    spines = join(spike((x, 1.6, -0.3), (x * 1.4, 2.9 - abs(x) * 0.5, -0.95), 0.42) for x in (-0.65, 0, 0.65))
     chest = decal([(0.05, 0.9), (0.75, 0.95), (0.95, 1.48), (0.05, 1.48)], lighter(ORANGE, 0.3)).paired()
     shackle = box(0.95, 0.3, 0.95, GUNMETAL).moved(y=-1.1)
     mesh = body.assemble(
@@ -154,7 +153,7 @@ def _riot_guard():
     shield = box(1.25, 1.7, 0.12, SILVER).painted(GOLD, "front").centred() + stripes
     baton = beam((0, -0.9, -0.2), (0, -1.1, 1.1), 0.18, INK)
     mesh = body.assemble(
-        head=body.skull().without("top") + angry_eyes(RED) + mouth(3) + helmet.without("bottom"),
+        head=body.skull().without("top") + angry_eyes(RED) + mouth(3) + helmet,
         torso=body.torso(GUNMETAL) + body.on_back(panel(0.9, 0.2, GOLD).moved(y=0.6)),
         arm=body.arm(STEEL) + baton,
         left_arm=body.arm(STEEL) + shield.turned(x=58).moved(-0.15, -1.1, -0.1),

@@ -1,5 +1,6 @@
 """Skeletons, and the poses and clips that move them."""
 
+import math
 from typing import Callable, NamedTuple
 
 from . import geometry
@@ -52,6 +53,16 @@ class Pose:
         _, parent_rotation = self.placement(self.skeleton.parents[joint])
         self.rotations[joint] = geometry.compose(geometry.inverse(parent_rotation), rotation)
 
+    def reach(self, hand, target, elbow_towards):
+        """Bends the two joints above `hand` to bring it to `target`, or as near as they can."""
+        lower = self.skeleton.parents[hand]
+        upper = self.skeleton.parents[lower]
+        upper_bone, lower_bone = self.skeleton.offset(lower), self.skeleton.offset(hand)
+        shoulder, _ = self.placement(upper)
+        elbow = _elbow(shoulder, target, math.hypot(*upper_bone), math.hypot(*lower_bone), elbow_towards)
+        self.orient(upper, geometry.between(upper_bone, geometry.subtract(elbow, shoulder)))
+        self.orient(lower, geometry.between(lower_bone, geometry.subtract(target, elbow)))
+
 
 class Clip(NamedTuple):
     """An animation. `animate(pose, progress)` bends a resting pose, with progress running from 0 to 1."""
@@ -69,3 +80,13 @@ class Clip(NamedTuple):
         for step, pose in enumerate(poses):
             self.animate(pose, step / self.steps)
         return poses
+
+
+def _elbow(shoulder, target, upper_length, lower_length, towards):
+    span = geometry.subtract(target, shoulder)
+    distance = min(math.hypot(*span), upper_length + lower_length)
+    forward = geometry.normalised(span)
+    sideways = geometry.normalised(geometry.cross(geometry.cross(forward, towards), forward))
+    along = (distance**2 + upper_length**2 - lower_length**2) / (2 * distance)
+    aside = math.sqrt(max(upper_length**2 - along**2, 0))
+    return geometry.add(shoulder, geometry.add(geometry.scale(forward, along), geometry.scale(sideways, aside)))
