@@ -1,0 +1,23 @@
+# Fills bin/assets: the files under assets/, the font, and the models and sounds that tools/art makes.
+set(ASSET_DIR "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets")
+
+file(GLOB_RECURSE authored_assets CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
+add_custom_command(OUTPUT authored.stamp
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/assets" "${ASSET_DIR}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${GAME_FONT}" "${ASSET_DIR}/fonts/display.otf"
+    COMMAND ${CMAKE_COMMAND} -E touch authored.stamp
+    DEPENDS ${authored_assets} "${GAME_FONT}"
+    COMMENT "Copying the assets" VERBATIM)
+
+file(GLOB_RECURSE models_scripts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/art/*.py")
+file(GLOB_RECURSE sounds_scripts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/art/sounds/*.py")
+list(FILTER models_scripts EXCLUDE REGEX "/tools/art/sounds/")
+foreach(kind models sounds)
+    add_custom_command(OUTPUT ${kind}.stamp
+        COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/art/build.py" ${kind} "${ASSET_DIR}"
+        COMMAND ${CMAKE_COMMAND} -E touch ${kind}.stamp
+        DEPENDS ${${kind}_scripts}
+        COMMENT "Making the ${kind}" VERBATIM)
+endforeach()
+
+add_custom_target(assets ALL DEPENDS authored.stamp models.stamp sounds.stamp)

@@ -1,0 +1,21 @@
+# Sets `variable` to the C++ sources in the given folders and below them.
+function(find_sources variable)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A folder of src/ as a library, named after its path: engine/core becomes engine_core.
+# The other arguments go to target_link_libraries.
+function(add_module folder)
+    string(REPLACE "/" "_" name ${folder})
+    find_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+        set(sources "${CMAKE_CURRENT_BINARY_DIR}/empty.cpp")
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} ${ARGN})
+endfunction()
