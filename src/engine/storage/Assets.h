@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Ambient.h"
+#include "engine/core/DataError.h"
+#include "engine/storage/DataNode.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine
+{
+
+/// A shared, read-only T, or nothing. In data it is the path of its file; a described T may also be written in place.
+template <class T>
+using Asset = std::shared_ptr<const T>;
+
+/// The read-only files that the game ships with, and what has been loaded from them.
+class Assets : public Ambient<Assets>
+{
+public:
+    /// A file is taken from the first directory that has it.
+    explicit Assets(std::vector<std::filesystem::path> directories);
+
+    /// Where a file is on disk. Throws a DataError when it is nowhere.
+    std::filesystem::path Locate(const std::string& path) const;
+    std::string ReadFile(const std::string& path) const;
+
+    /// Loads a file once and shares it from then on: through `static T T::Load(path)`, or else as JSON by reflection.
+    template <class T>
+    Asset<T> Load(const std::string& path)
+    {
+        std::shared_ptr<const Entry>& entry = loaded_[{typeid(T), path}];
+        if (!entry)
+        {
+            if constexpr (requires { T::Load(path); })
+                entry = std::make_shared<EntryOf<T>>(T::Load(path));
+            else
+                entry = std::make_shared<EntryOf<T>>(DataNode::Load(path).As<T>());
+        }
+        return {entry, &static_cast<const EntryOf<T>&>(*entry).Value};
+    }
+
+private:
+    struct Entry
+    {
+    };
+
+    template <class T>
+    struct EntryOf : Entry
+    {
+        explicit EntryOf(T&& value) : Value(std::move(value)) {}
+        T Value;
+    };
+
+    std::vector<std::filesystem::path> directories_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const Entry>> loaded_;
+};
+
+template <class T>
+void Read(const DataNode& node, Asset<T>& asset)
+{
+    asset = nullptr;
+    if (node.IsNull())
+        return;
+    if constexpr (DescribedClass<T>)
+    {
+        if (!node.IsText())
+        {
+            asset = std::make_shared<const T>(node.As<T>());
+            return;
+        }
+    }
+    const auto path = node.As<std::string>();
+    try
+    {
+        asset = Assets::Get().Load<T>(path);
+    }
+    catch (const DataError& error)
+    {
+        node.Fail(error.what());
+    }
+}
+
+} // namespace engine

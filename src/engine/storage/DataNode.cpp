@@ -1,0 +1,207 @@
+#include "engine/storage/DataNode.h"
+
+#include "engine/core/DataError.h"
+#include "engine/storage/Assets.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine
+{
+namespace
+{
+
+template <class Vector>
+void ReadVector(const DataNode& node, Vector& value)
+{
+    int axis = 0;
+    for (const DataNode& element : node.Elements(Vector::length()))
+        Read(element, value[axis++]);
+}
+
+std::optional<Color> ParseHexColor(std::string text)
+{
+    if (text.size() == std::string_view("#rrggbb").size())
+        text += "ff";
+    if (text.size() != std::string_view("#rrggbbaa").size() || text[0] != '#')
+        return std::nullopt;
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+        return std::nullopt;
+    return Color::FromVector(Vec4(bits >> 24, (bits >> 16) & 0xFF, (bits >> 8) & 0xFF, bits & 0xFF) / 255.0f);
+}
+
+} // namespace
+
+DataNode::DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner)
+    : value_(std::move(value)), where_(std::move(where)), owner_(owner)
+{
+}
+
+DataNode DataNode::Parse(std::string_view text, std::string file)
+{
+    try
+    {
+        auto value = std::make_shared<const Json>(Json::parse(text, nullptr, true, true));
+        return {std::move(value), std::move(file)};
+    }
+    catch (const Json::exception& error)
+    {
+        throw DataError(fmt::format("{}: {}", file, error.what()));
+    }
+}
+
+DataNode DataNode::Load(const std::string& path)
+{
+    return Parse(Assets::Get().ReadFile(path), path);
+}
+
+bool DataNode::IsNull() const
+{
+    return value_->is_null();
+}
+
+bool DataNode::IsNumber() const
+{
+    return value_->is_number();
+}
+
+bool DataNode::IsText() const
+{
+    return value_->is_string();
+}
+
+bool DataNode::IsArray() const
+{
+    return value_->is_array();
+}
+
+DataNode DataNode::operator[](std::string_view key) const
+{
+    std::optional<DataNode> member = Find(key);
+    if (!member)
+        Fail(fmt::format("\"{}\" is missing", key));
+    return std::move(*member);
+}
+
+std::optional<DataNode> DataNode::Find(std::string_view key) const
+{
+    if (!value_->is_object())
+        FailExpecting("an object");
+    const auto member = value_->find(key);
+    if (member == value_->end())
+        return std::nullopt;
+    return Child(*member, key);
+}
+
+std::vector<std::pair<std::string, DataNode>> DataNode::Members() const
+{
+    if (!value_->is_object())
+        FailExpecting("an object");
+    std::vector<std::pair<std::string, DataNode>> members;
+    members.reserve(value_->size());
+    for (auto member = value_->begin(); member != value_->end(); ++member)
+        members.emplace_back(member.key(), Child(*member, member.key()));
+    return members;
+}
+
+std::vector<DataNode> DataNode::Elements() const
+{
+    if (!IsArray())
+        FailExpecting("an array");
+    std::vector<DataNode> elements;
+    elements.reserve(value_->size());
+    for (const Json& element : *value_)
+        elements.push_back(Child(element, fmt::format("[{}]", elements.size())));
+    return elements;
+}
+
+std::vector<DataNode> DataNode::Elements(std::size_t count) const
+{
+    if (!IsArray() || value_->size() != count)
+        FailExpecting(fmt::format("an array of {}", count));
+    return Elements();
+}
+
+void DataNode::Fail(std::string_view problem) const
+{
+    throw DataError(fmt::format("{}: {}", where_, problem));
+}
+
+void DataNode::FailExpecting(std::string_view what) const
+{
+    constexpr std::size_t LongestQuote = 60;
+    const std::string found = value_->dump(-1, ' ', true, Json::error_handler_t::replace);
+    Fail(fmt::format("expected {}, found {}", what, found.substr(0, LongestQuote)));
+}
+
+DataNode DataNode::Child(const Json& value, std::string_view step) const
+{
+    return {{value_, &value}, fmt::format("{}{}{}", where_, step.starts_with('[') ? "" : ": ", step), owner_};
+}
+
+void Read(const DataNode& node, bool& value)
+{
+    if (!node.Raw().is_boolean())
+        node.FailExpecting("true or false");
+    value = node.Raw().get<bool>();
+}
+
+void Read(const DataNode& node, int& value)
+{
+    using Limits = std::numeric_limits<int>;
+    const Json& raw = node.Raw();
+    if (!raw.is_number_integer() || raw.get<double>() < Limits::min() || raw.get<double>() > Limits::max())
+        node.FailExpecting("a whole number of 32 bits");
+    value = raw.get<int>();
+}
+
+void Read(const DataNode& node, float& value)
+{
+    if (!node.IsNumber() || std::abs(node.Raw().get<double>()) > std::numeric_limits<float>::max())
+        node.FailExpecting("a number");
+    value = node.Raw().get<float>();
+}
+
+void Read(const DataNode& node, std::string& value)
+{
+    if (!node.IsText())
+        node.FailExpecting("a text");
+    value = node.Raw().get<std::string>();
+}
+
+void Read(const DataNode& node, Vec2& value)
+{
+    ReadVector(node, value);
+}
+
+void Read(const DataNode& node, Vec3& value)
+{
+    ReadVector(node, value);
+}
+
+void Read(const DataNode& node, Vec4& value)
+{
+    ReadVector(node, value);
+}
+
+void Read(const DataNode& node, Quat& value)
+{
+    value = FromEuler(node.As<Vec3>());
+}
+
+void Read(const DataNode& node, Color& value)
+{
+    const std::optional<Color> color =
+        node.IsArray() ? Color::FromVector(node.As<Vec4>()) : ParseHexColor(node.As<std::string>());
+    if (!color)
+        node.FailExpecting("a colour such as \"#ffc93c\"");
+    value = *color;
+}
+
+} // namespace engine

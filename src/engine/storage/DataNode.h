@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine
+{
+
+using Json = nlohmann::ordered_json;
+
+/// A value in a JSON data file that knows where it stands, so that whatever is wrong with it is reported as a
+/// DataError with the file and the way to it.
+class DataNode
+{
+public:
+    /// `where` opens every error message. References in the value are followed from `owner`.
+    DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner = {});
+
+    /// Comments are allowed.
+    static DataNode Parse(std::string_view text, std::string file);
+    /// Parses a file among the assets.
+    static DataNode Load(const std::string& path);
+
+    bool IsNull() const;
+    bool IsNumber() const;
+    bool IsText() const;
+    bool IsArray() const;
+
+    /// A member that must be there.
+    DataNode operator[](std::string_view key) const;
+    std::optional<DataNode> Find(std::string_view key) const;
+    /// In the order of the file.
+    std::vector<std::pair<std::string, DataNode>> Members() const;
+    std::vector<DataNode> Elements() const;
+    /// The elements of an array that must have exactly `count`.
+    std::vector<DataNode> Elements(std::size_t count) const;
+
+    /// The value as any type that has a Read().
+    template <class T>
+    T As() const
+    {
+        T value{};
+        Read(*this, value);
+        return value;
+    }
+
+    /// The same value, described as standing at `where` and belonging to `owner`.
+    DataNode Relocated(std::string where, Handle<Referent> owner) const { return {value_, std::move(where), owner}; }
+    Handle<Referent> Owner() const { return owner_; }
+    const Json& Raw() const { return *value_; }
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails with "expected <what>, found <this value>".
+    [[noreturn]] void FailExpecting(std::string_view what) const;
+
+private:
+    DataNode Child(const Json& value, std::string_view step) const;
+
+    std::shared_ptr<const Json> value_;
+    std::string where_;
+    Handle<Referent> owner_;
+};
+
+// Read(node, value) fills a value from data. To make another type readable, overload it in that type's namespace.
+
+void Read(const DataNode& node, bool& value);
+void Read(const DataNode& node, int& value);
+void Read(const DataNode& node, float& value);
+void Read(const DataNode& node, std::string& value);
+void Read(const DataNode& node, Vec2& value);
+void Read(const DataNode& node, Vec3& value);
+void Read(const DataNode& node, Vec4& value);
+/// Euler angles in degrees.
+void Read(const DataNode& node, Quat& value);
+/// "#rrggbb", "#rrggbbaa" or four numbers from 0 to 1.
+void Read(const DataNode& node, Color& value);
+
+template <DescribedEnum Enum>
+void Read(const DataNode& node, Enum& value)
+{
+    const std::optional<Enum> member = EnumFromName<Enum>(node.As<std::string>());
+    if (!member)
+        node.FailExpecting("a member of " + std::string(TypeName<Enum>()));
+    value = *member;
+}
+
+template <class T>
+void Read(const DataNode& node, std::optional<T>& value)
+{
+    value.reset();
+    if (!node.IsNull())
+        Read(node, value.emplace());
+}
+
+template <class T>
+void Read(const DataNode& node, std::vector<T>& values)
+{
+    values.clear();
+    for (const DataNode& element : node.Elements())
+        values.push_back(element.As<T>());
+}
+
+template <class T, std::size_t Count>
+void Read(const DataNode& node, std::array<T, Count>& values)
+{
+    auto value = values.begin();
+    for (const DataNode& element : node.Elements(Count))
+        Read(element, *value++);
+}
+
+/// Fields that the data leaves out keep their values; a name that is no field is an error.
+template <DescribedClass T>
+void Read(const DataNode& node, T& object)
+{
+    for (const auto& member : node.Members())
+    {
+        bool isField = false;
+        ForEachField(object, [&](std::string_view name, auto& field) {
+            if (name != member.first)
+                return;
+            Read(member.second, field);
+            isField = true;
+        });
+        if (!isField)
+            member.second.Fail(std::string(TypeName<T>()) + " has no such field");
+    }
+}
+
+} // namespace engine
