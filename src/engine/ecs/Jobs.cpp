@@ -1,0 +1,35 @@
+#include "engine/ecs/Jobs.h"
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+namespace engine::ecs
+{
+
+struct Jobs::Workers : tbb::task_arena
+{
+    using task_arena::task_arena;
+};
+
+Jobs::Jobs(JobSettings settings) : settings_(settings) {}
+
+Jobs::~Jobs() = default;
+
+void Jobs::For(std::size_t count, const FunctionRef<void(std::size_t, std::size_t)>& work)
+{
+    if (count <= settings_.BatchSize || settings_.Threads == 1)
+    {
+        work(0, count);
+        return;
+    }
+    if (!workers_)
+        workers_ = std::make_unique<Workers>(settings_.Threads > 0 ? settings_.Threads : Workers::automatic);
+
+    using Batch = tbb::blocked_range<std::size_t>;
+    workers_->execute([&] {
+        tbb::parallel_for(Batch(0, count, settings_.BatchSize),
+                          [&](const Batch& batch) { work(batch.begin(), batch.end()); });
+    });
+}
+
+} // namespace engine::ecs
