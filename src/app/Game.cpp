@@ -1,0 +1,70 @@
+#include "app/Game.h"
+
+#include "app/Registration.h"
+#include "engine/core/LogFile.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Assets.h"
+
+/// In the order of construction: each may use those above it, and the scene, which uses them all, goes first.
+struct Game::Engine
+{
+    explicit Engine(const GameSetup& setup)
+        : Log(setup.DataDirectory / "game.log"), Random(setup.Seed), Assets(setup.AssetDirectories), Jobs(setup.Jobs)
+    {
+        Application.ProductName = "Sector Ten";
+        Application.Identifier = "com.example.sectorten";
+        Application.Host = setup.Host;
+        Application.IsDeveloper = setup.IsDeveloper;
+    }
+
+    engine::LogFile Log;
+    engine::Application Application;
+    engine::Time Time;
+    engine::Random Random;
+    engine::Assets Assets;
+    engine::ecs::Jobs Jobs;
+    engine::ecs::World World;
+    engine::ComponentTypes Types;
+    engine::Scene Scene;
+};
+
+Game::Game(const GameSetup& setup) : engine_(std::make_unique<Engine>(setup))
+{
+    RegisterSceneVocabulary(engine_->Types, engine_->Scene);
+    RegisterSystems(engine_->World);
+    engine_->Scene.Load(setup.ScenePath);
+}
+
+Game::~Game()
+{
+    engine_->Scene.SendQuit();
+}
+
+void Game::Step(float realSeconds)
+{
+    Engine& the = *engine_;
+    the.Time.BeginFrame(realSeconds);
+    the.Scene.StartBehaviours();
+    // Service answers, then pointer input, then scene triggers go here.
+    the.Scene.Update();
+    // Tweens go here.
+    the.Scene.StepRoutines();
+    the.World.Update(the.Time.Delta());
+    the.Scene.LateUpdate();
+    // Animators, particles and audio go here.
+    the.Scene.EndFrame();
+}
+
+void Game::SetPaused(bool isPaused)
+{
+    engine_->Scene.SendPause(isPaused);
+}
+
+void Game::SetFocus(bool hasFocus)
+{
+    engine_->Scene.SendFocus(hasFocus);
+}

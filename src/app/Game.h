@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/ecs/Jobs.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Everything that the game takes from outside, so that a test can run it as well as a window can.
+struct GameSetup
+{
+    /// Searched in order.
+    std::vector<std::filesystem::path> AssetDirectories;
+    /// Holds the progress, the preferences and the log.
+    std::filesystem::path DataDirectory;
+    std::string ScenePath = "scenes/main.json";
+    std::uint64_t Seed = 1;
+    bool IsDeveloper = false;
+    engine::Device Host;
+    engine::ecs::JobSettings Jobs;
+};
+
+/// The whole game without a window: it owns the engine's objects, loads the scene and steps it frame by frame.
+/// Bad assets throw a DataError, from the constructor or from one of the first steps.
+class Game
+{
+public:
+    explicit Game(const GameSetup& setup);
+    /// Sends the quit notice first.
+    ~Game();
+
+    /// One frame, `realSeconds` after the last.
+    void Step(float realSeconds);
+
+    void SetPaused(bool isPaused);
+    void SetFocus(bool hasFocus);
+
+private:
+    struct Engine;
+
+    std::unique_ptr<Engine> engine_;
+};

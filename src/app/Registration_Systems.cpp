@@ -1,0 +1,5 @@
+#include "app/Registration.h"
+
+#include "engine/ecs/World.h"
+
+void RegisterSystems(engine::ecs::World& /*world*/) {}

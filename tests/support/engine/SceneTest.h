@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Scene.h"
+#include "support/engine/TestFiles.h"
+#include "support/engine/TestLog.h"
+
+#include <gmock/gmock.h>
+
+/// An empty scene with a clock, for tests of components that need no more of the game. Files written to `files` are
+/// assets, and hide the built ones of the same name.
+class SceneTest : public testing::Test
+{
+protected:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    /// Loads a scene of these objects, given as JSON with commas between them.
+    void Load(std::string_view objects)
+    {
+        files.Write("test_scene.json", "{\"Objects\": [" + std::string(objects) + "]}");
+        scene.Load("test_scene.json");
+    }
+
+    void Step(float seconds = FrameSeconds)
+    {
+        time.BeginFrame(seconds);
+        scene.Update();
+        MidFrame();
+        scene.StepRoutines();
+        scene.LateUpdate();
+        scene.EndFrame();
+    }
+
+    void Run(float seconds)
+    {
+        for (int frames = engine::RoundToInt(seconds / FrameSeconds); frames > 0; --frames)
+            Step();
+    }
+
+    /// Where a fixture steps the piece of the engine that it is about.
+    virtual void MidFrame() {}
+
+    TempDirectory files;
+    engine::Application application;
+    engine::Time time;
+    engine::Random random;
+    engine::Assets assets{{files.Path(), BuiltAssetDirectory()}};
+    engine::ComponentTypes types;
+    engine::Scene scene;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The directory of the running executable, where the game is too.
+std::filesystem::path BinaryDirectory();
+/// The assets that the build has put beside the executables.
+std::filesystem::path BuiltAssetDirectory();
+
+/// An empty directory that is removed with everything in it.
+class TempDirectory
+{
+public:
+    TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    ~TempDirectory();
+
+    const std::filesystem::path& Path() const { return path_; }
+    /// Creates the folders on the way.
+    void Write(const std::filesystem::path& name, std::string_view contents) const;
+    /// Empty when there is no such file.
+    std::string Read(const std::filesystem::path& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Empty when there is no such file.
+std::string ReadWholeFile(const std::filesystem::path& path);

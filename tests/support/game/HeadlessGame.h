@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Game.h"
+#include "engine/core/FunctionRef.h"
+#include "support/engine/TestFiles.h"
+
+#include <optional>
+
+/// The real game without a window, on a data directory of its own. Adjust `Setup` and `Overlay`, then Launch().
+class HeadlessGame
+{
+public:
+    /// Holds the progress, and lasts from launch to launch.
+    TempDirectory Data;
+    /// Files written here stand in for the assets of the same name.
+    TempDirectory Overlay;
+    GameSetup Setup;
+    float FrameSeconds = 1.0f / 60;
+
+    HeadlessGame();
+
+    /// Starts the game, ending the previous launch if there is one, and runs its first frame.
+    void Launch();
+    void Quit() { game_.reset(); }
+    Game& Running() { return game_.value(); }
+
+    void Step() { Running().Step(FrameSeconds); }
+    /// Steps through this much real time.
+    void Run(float seconds);
+    /// Steps until `isDone`; false if `limitSeconds` of real time pass first.
+    [[nodiscard]] bool RunUntil(const engine::FunctionRef<bool()>& isDone, float limitSeconds);
+
+private:
+    std::optional<Game> game_;
+};
