@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::ecs
+{
+
+/// Picks the clip that an entity plays from its parameters. Clips go by name, so many models can share one machine.
+class AnimationStateMachine
+{
+public:
+    static constexpr std::size_t MostParameters = 4;
+
+    struct State
+    {
+        std::string Clip;
+        /// The value of the state parameter that leads here, from any state.
+        int Value = 0;
+        /// A looping clip starts at a different moment on each entity, so that a crowd is out of step.
+        bool IsLooping = true;
+        float FadeSeconds = 0.1f;
+
+        BOOST_DESCRIBE_CLASS(State, (), (Clip, Value, IsLooping, FadeSeconds), (), ())
+    };
+
+    /// Every parameter starts as zero.
+    std::vector<std::string> Parameters;
+    /// The integer parameter that picks the state. A value that no state has changes nothing.
+    std::string StateParameter;
+    /// The float parameter that scales time.
+    std::string SpeedParameter;
+    /// An entity starts in the first.
+    std::vector<State> States;
+
+    static AnimationStateMachine Load(const std::string& path);
+
+    const std::string& Path() const { return path_; }
+    /// The position of the parameter whose name has this hash.
+    std::optional<std::size_t> FindParameter(int hash) const;
+    std::size_t StatePosition() const { return statePosition_; }
+    std::size_t SpeedPosition() const { return speedPosition_; }
+
+private:
+    std::string path_;
+    std::vector<int> hashes_;
+    std::size_t statePosition_ = 0;
+    std::size_t speedPosition_ = 0;
+};
+
+} // namespace engine::ecs

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/particles/ParticleEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Assets.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+/// Plays an effect at its object, in game time. It only notes when and where particles were let go; their flight is
+/// worked out when they are drawn, so an effect that nobody sees costs next to nothing.
+class ParticleSystem : public Renderer
+{
+public:
+    Asset<ParticleEffect> Effect;
+    bool PlayOnEnable = false;
+
+    ParticleSystem() { GetMaterial().RenderQueue = Material::TransparentQueue; }
+
+    /// Moves every running system on.
+    static void StepAll(float seconds);
+
+    /// Starts from the beginning and lets the bursts go at once. Does nothing on an inactive object.
+    void Play(bool withChildren = true);
+    /// Ends the emission; the particles in the air live out their time. Deactivating the object removes them.
+    void Stop(bool withChildren = true);
+    /// From Play until Stop, or until an effect that doesn't loop has lost its last particle.
+    bool IsPlaying() const { return isPlaying_; }
+
+    float StartDelay() const { return Effect ? Effect->StartDelay : 0; }
+    float StartLifetime() const { return Effect ? Effect->Lifetime() : 0; }
+    int ParticleCount() const;
+
+    int MaterialCount() const override { return Effect ? 1 : 0; }
+    void Submit(DrawList& list) const override;
+
+private:
+    /// Particles that one emitter let go together.
+    struct Emission
+    {
+        const ParticleEmitter* Emitter;
+        int Count;
+        std::uint32_t Seed;
+        float Age;
+        /// The particles' births are spread over this many seconds before the emission.
+        float Span;
+        Vec3 Position;
+        Quat Rotation;
+        float Scale;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Step(float seconds);
+    void EmitBetween(float from, float to);
+    void Emit(const ParticleEmitter& emitter, int count, float age, float span);
+    template <class Visitor>
+    void ForEachParticle(const Emission& emission, const Visitor& visit) const;
+
+    std::vector<Emission> emissions_;
+    bool isPlaying_ = false;
+    /// Since Play, less the whole loops.
+    float clock_ = 0;
+
+    BOOST_DESCRIBE_CLASS(ParticleSystem, (Renderer), (Effect, PlayOnEnable), (), ())
+};
+
+} // namespace engine
