@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/storage/Assets.h"
+
+#include <string>
+
+namespace engine
+{
+
+/// A sound in a WAV file of uncompressed samples. Only the backend ever reads the samples.
+struct AudioClip
+{
+    std::string Path;
+    float Seconds = 0;
+
+    static AudioClip Load(const std::string& path);
+};
+
+} // namespace engine
