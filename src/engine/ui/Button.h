@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Binding.h"
+#include "engine/ui/Pointers.h"
+
+#include <vector>
+
+namespace engine
+{
+
+/// Sinks under a finger, with its children, and acts when the finger leaves over it.
+class Pressable : public PointerTarget
+{
+public:
+    bool IsPressed() const { return isPressed_; }
+
+    void Adjust(WidgetFrame& frame) const override;
+
+protected:
+    virtual void Click() = 0;
+
+private:
+    void OnPress(Vec2 screenPoint) override;
+    void OnDrag(Vec2 screenPoint) override;
+    void OnRelease(bool isClick) override;
+
+    bool isPressed_ = false;
+};
+
+class Button final : public Pressable
+{
+public:
+    /// Called in order.
+    std::vector<Binding> OnClick;
+
+    BOOST_DESCRIBE_CLASS(Button, (), (OnClick), (), ())
+
+private:
+    void Click() override;
+};
+
+} // namespace engine

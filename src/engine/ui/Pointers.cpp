@@ -1,0 +1,78 @@
+#include "engine/ui/Pointers.h"
+
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+void PointerTarget::CancelPress()
+{
+    if (Pointers::Get().IsHeld(*this))
+        Pointers::Get().Release(*this, false);
+}
+
+void PointerTarget::OnFocus(bool hasFocus)
+{
+    // The finger's Up goes to whoever has the focus by then.
+    if (!hasFocus)
+        CancelPress();
+}
+
+void Pointers::Dispatch()
+{
+    for (const PointerEvent& event : events_)
+    {
+        PointerTarget* held = HeldBy(event.Finger);
+        if (event.Phase == PointerPhase::Down)
+            Press(event);
+        else if (held && event.Phase == PointerPhase::Move)
+            held->Guarded([&] { held->OnDrag(event.Position); });
+        else if (held)
+            Release(*held, TargetAt(event.Position) == held);
+    }
+    events_.clear();
+}
+
+PointerTarget* Pointers::TargetAt(Vec2 screenPoint)
+{
+    PointerTarget* frontmost = nullptr;
+    VisitWidgets([&](Widget& widget, const WidgetFrame& frame) {
+        if (auto* target = dynamic_cast<PointerTarget*>(&widget); target && frame.Contains(screenPoint))
+            frontmost = target;
+    });
+    return frontmost;
+}
+
+void Pointers::Press(const PointerEvent& event)
+{
+    // The finger's last Up never arrived.
+    if (PointerTarget* held = HeldBy(event.Finger))
+        Release(*held, false);
+
+    PointerTarget* target = TargetAt(event.Position);
+    if (!target || IsHeld(*target))
+        return;
+    grips_.push_back({event.Finger, target});
+    target->Guarded([&] { target->OnPress(event.Position); });
+}
+
+void Pointers::Release(PointerTarget& target, bool isClick)
+{
+    std::erase_if(grips_, [&](const Grip& grip) { return grip.Target.Get() == &target; });
+    target.Guarded([&] { target.OnRelease(isClick); });
+}
+
+PointerTarget* Pointers::HeldBy(std::int64_t finger) const
+{
+    const auto grip = std::ranges::find(grips_, finger, &Grip::Finger);
+    return grip == grips_.end() ? nullptr : grip->Target.Get();
+}
+
+bool Pointers::IsHeld(const PointerTarget& target) const
+{
+    return std::ranges::any_of(grips_, [&](const Grip& grip) { return grip.Target.Get() == &target; });
+}
+
+} // namespace engine
