@@ -10,7 +10,9 @@ void World::Update(float seconds)
 {
     nextFrameCommands_.Playback();
     Run(SystemGroup::Initialization, seconds);
-    for (unstepped_ += seconds; unstepped_ >= FixedStep; unstepped_ -= FixedStep)
+    unstepped_ += seconds;
+    hasStepped_ = unstepped_ >= FixedStep;
+    for (; unstepped_ >= FixedStep; unstepped_ -= FixedStep)
         Run(SystemGroup::FixedStep, FixedStep);
     Run(SystemGroup::Transform, seconds);
     Run(SystemGroup::Default, seconds);

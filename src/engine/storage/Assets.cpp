@@ -29,4 +29,23 @@ std::string Assets::ReadFile(const std::string& path) const
     return std::move(contents).str();
 }
 
+std::shared_ptr<const Assets::Entry> Assets::FindOrLoad(const Key& key,
+                                                        const FunctionRef<std::shared_ptr<const Entry>()>& load)
+{
+    const auto [place, isNew] = loaded_.try_emplace(key);
+    if (!isNew && !place->second)
+        throw DataError(key.second + ": the file refers to itself");
+    try
+    {
+        if (isNew)
+            place->second = load();
+        return place->second;
+    }
+    catch (...)
+    {
+        loaded_.erase(place);
+        throw;
+    }
+}
+
 } // namespace engine

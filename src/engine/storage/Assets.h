@@ -2,6 +2,7 @@
 
 #include "engine/core/Ambient.h"
 #include "engine/core/DataError.h"
+#include "engine/core/FunctionRef.h"
 #include "engine/storage/DataNode.h"
 
 #include <filesystem>
@@ -33,14 +34,12 @@ public:
     template <class T>
     Asset<T> Load(const std::string& path)
     {
-        std::shared_ptr<const Entry>& entry = loaded_[{typeid(T), path}];
-        if (!entry)
-        {
+        const std::shared_ptr<const Entry> entry = FindOrLoad({typeid(T), path}, [&] {
             if constexpr (requires { T::Load(path); })
-                entry = std::make_shared<EntryOf<T>>(T::Load(path));
+                return std::make_shared<EntryOf<T>>(T::Load(path));
             else
-                entry = std::make_shared<EntryOf<T>>(DataNode::Load(path).As<T>());
-        }
+                return std::make_shared<EntryOf<T>>(DataNode::Load(path).As<T>());
+        });
         return {entry, &static_cast<const EntryOf<T>&>(*entry).Value};
     }
 
@@ -56,8 +55,13 @@ private:
         T Value;
     };
 
+    using Key = std::pair<std::type_index, std::string>;
+
+    std::shared_ptr<const Entry> FindOrLoad(const Key& key, const FunctionRef<std::shared_ptr<const Entry>()>& load);
+
     std::vector<std::filesystem::path> directories_;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const Entry>> loaded_;
+    /// An entry is null while its file is being loaded.
+    std::map<Key, std::shared_ptr<const Entry>> loaded_;
 };
 
 template <class T>
