@@ -1,0 +1,199 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+namespace engine
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+/// A thousand times what the game writes.
+constexpr std::uintmax_t LargestFileBytes = std::uintmax_t{1} << 20;
+
+bool IsPresent(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+template <class Number>
+bool Fits(const nlohmann::json& number)
+{
+    using Limits = std::numeric_limits<Number>;
+    return number.get<double>() >= Limits::lowest() && number.get<double>() <= Limits::max();
+}
+
+/// "<name>.damaged-N", with the first N that is free.
+fs::path AsidePath(const fs::path& path)
+{
+    for (int number = 1;; ++number)
+        if (fs::path aside = fmt::format("{}.damaged-{}", path.string(), number); !IsPresent(aside))
+            return aside;
+}
+
+/// Links the file where it can: were it gone when the power failed, the next launch would take the player for new.
+void SetAside(const fs::path& path)
+{
+    const fs::path aside = AsidePath(path);
+    std::error_code error;
+    fs::create_hard_link(path, aside, error);
+    if (error)
+        fs::rename(path, aside);
+}
+
+} // namespace
+
+KeyValueStore::KeyValueStore(fs::path path, WriteObserver afterWriteStep)
+    : path_(std::move(path)), afterWriteStep_(std::move(afterWriteStep))
+{
+    try
+    {
+        Claim();
+    }
+    catch (const std::system_error&)
+    {
+        // The first write tries again, and reports it.
+    }
+
+    if (std::optional<Values> values = ReadValues(path_))
+        values_ = std::move(*values);
+    else if (IsPresent(path_))
+        Recover();
+}
+
+bool KeyValueStore::GetBool(std::string_view key, bool fallback) const
+{
+    return Read(key, fallback);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const
+{
+    return Read(key, fallback);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const
+{
+    return Read(key, fallback);
+}
+
+std::string KeyValueStore::GetText(std::string_view key, std::string_view fallback) const
+{
+    return Read(key, std::string(fallback));
+}
+
+void KeyValueStore::DeleteKey(std::string_view key)
+{
+    if (values_.erase(std::string(key)) > 0)
+        hasUnwrittenChanges_ = true;
+    Flush();
+}
+
+std::optional<KeyValueStore::Values> KeyValueStore::ReadValues(const fs::path& path)
+{
+    std::error_code ignored;
+    if (!fs::is_regular_file(path, ignored) || fs::file_size(path, ignored) > LargestFileBytes)
+        return std::nullopt;
+    const auto object = nlohmann::json::parse(std::ifstream(path, std::ios::binary), nullptr, false);
+    if (!object.is_object())
+        return std::nullopt;
+
+    Values values;
+    for (const auto& [key, value] : object.items())
+    {
+        if (value.is_boolean())
+            values.emplace(key, value.get<bool>());
+        else if (value.is_number_integer() && Fits<int>(value))
+            values.emplace(key, value.get<int>());
+        else if (value.is_number() && Fits<float>(value))
+            values.emplace(key, value.get<float>());
+        else if (value.is_string())
+            values.emplace(key, value.get<std::string>());
+    }
+    return values;
+}
+
+template <class T>
+T KeyValueStore::Read(std::string_view key, T fallback) const
+{
+    const auto entry = values_.find(key);
+    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+void KeyValueStore::Set(std::string_view key, Value value)
+{
+    const auto entry = values_.find(key);
+    if (entry == values_.end() || entry->second != value)
+    {
+        values_.insert_or_assign(std::string(key), std::move(value));
+        hasUnwrittenChanges_ = true;
+    }
+    Flush();
+}
+
+std::string KeyValueStore::Serialized() const
+{
+    constexpr int Indent = 2;
+    auto object = nlohmann::json::object();
+    for (const auto& [key, value] : values_)
+        object[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    return object.dump(Indent, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+void KeyValueStore::Recover()
+{
+    const std::optional<Values> lastGood = ReadValues(BackupPath());
+    Log::Warning("{} can't be read. It is kept as {}, and {}.", path_.string(), AsidePath(path_).filename().string(),
+                 lastGood ? "the last good file is used" : "the defaults are used");
+    values_ = lastGood.value_or(Values{});
+    isDamaged_ = true;
+    hasUnwrittenChanges_ = true;
+    Flush();
+}
+
+bool KeyValueStore::Claim()
+{
+    if (!lock_)
+    {
+        fs::create_directories(fs::absolute(path_).parent_path());
+        if (lock_.emplace(path_.string() + ".lock").IsTakenByAnother())
+            Log::Warning("Another copy of the game is using {}. This one saves nothing.", path_.string());
+    }
+    return !lock_->IsTakenByAnother();
+}
+
+void KeyValueStore::Flush()
+{
+    try
+    {
+        if (!hasUnwrittenChanges_ || !Claim())
+            return;
+        if (isDamaged_)
+        {
+            if (IsPresent(BackupPath()) && !ReadValues(BackupPath()))
+                fs::rename(BackupPath(), AsidePath(BackupPath()));
+            SetAside(path_);
+            isDamaged_ = false;
+        }
+        const std::string text = Serialized();
+        ReplaceFile(path_, text, afterWriteStep_);
+        ReplaceFile(BackupPath(), text, afterWriteStep_);
+        hasUnwrittenChanges_ = false;
+        hasLastWriteFailed_ = false;
+    }
+    catch (const std::system_error& error)
+    {
+        if (!std::exchange(hasLastWriteFailed_, true))
+            Log::Error("{} can't be written: {}", path_.string(), error.code().message());
+    }
+}
+
+} // namespace engine

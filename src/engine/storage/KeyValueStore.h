@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Ambient.h"
+#include "engine/storage/Files.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine
+{
+
+/// Typed values under text keys, kept as one flat JSON object in a file and in its twin, "<name>.backup".
+///
+/// Every change is written at once and atomically. Nothing here throws: a file that can't be read is set aside in
+/// favour of the backup, and a write that fails is logged and made good by the next. While another copy of the game
+/// has the file, changes stay in memory.
+class KeyValueStore
+{
+public:
+    explicit KeyValueStore(std::filesystem::path path, WriteObserver afterWriteStep = {});
+
+    bool HasKey(std::string_view key) const { return values_.contains(key); }
+
+    // A key that is absent, or holds another type, reads as the fallback.
+
+    bool GetBool(std::string_view key, bool fallback = false) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetText(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetBool(std::string_view key, bool value) { Set(key, value); }
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key);
+
+private:
+    using Value = std::variant<bool, int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// None for anything but a readable file with a JSON object in it.
+    static std::optional<Values> ReadValues(const std::filesystem::path& path);
+
+    template <class T>
+    T Read(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Value value);
+    std::string Serialized() const;
+    std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
+
+    void Recover();
+    /// False when another copy of the game was first.
+    bool Claim();
+    void Flush();
+
+    std::filesystem::path path_;
+    WriteObserver afterWriteStep_;
+    Values values_;
+    std::optional<FileLock> lock_;
+    /// The file on disk can't be read, and must be set aside before it is replaced.
+    bool isDamaged_ = false;
+    bool hasUnwrittenChanges_ = false;
+    bool hasLastWriteFailed_ = false;
+};
+
+/// The player's progress.
+class SaveStore : public KeyValueStore, public Ambient<SaveStore>
+{
+public:
+    explicit SaveStore(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / "progress.json") {}
+};
+
+/// What the services remember about the player.
+class Preferences : public KeyValueStore, public Ambient<Preferences>
+{
+public:
+    explicit Preferences(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / "preferences.json")
+    {
+    }
+};
+
+} // namespace engine
