@@ -38,23 +38,6 @@ constexpr std::string_view TypeName()
     return Name.substr(Name.rfind(':', Name.find('<')) + 1);
 }
 
-/// A small number for each type, counted from 0 within its family: an index into a table with a place for each type.
-template <class Family>
-class TypeIndex
-{
-public:
-    template <class T>
-    static std::size_t Of()
-    {
-        return Index<T>;
-    }
-
-private:
-    static inline std::size_t count_ = 0;
-    template <class T>
-    static inline const std::size_t Index = count_++;
-};
-
 /// Calls `visit(name, field)` for each described field of `object`, those of its described bases included.
 template <class T, class Visitor>
 void ForEachField(T& object, Visitor&& visit)

@@ -8,22 +8,18 @@ namespace engine::ecs
 Entity CommandBuffer::Instantiate(Entity original)
 {
     const Entity copy = registry_.Create();
-    Record(copy, original, [](Registry& registry, Entity target, const std::byte* argument) {
-        registry.CopyComponents(Unpack<Entity>(argument), target);
-    });
+    Record(copy, [original](Registry& registry, Entity target) { registry.CopyComponents(original, target); });
     return copy;
 }
 
 void CommandBuffer::Destroy(Entity entity)
 {
-    Record(entity, [](Registry& registry, Entity target, const std::byte*) { registry.Destroy(target); });
+    Record(entity, [](Registry& registry, Entity target) { registry.Destroy(target); });
 }
 
 void CommandBuffer::SetEnabled(Entity entity, bool isEnabled)
 {
-    Record(entity, isEnabled, [](Registry& registry, Entity target, const std::byte* argument) {
-        registry.SetEnabled(target, Unpack<bool>(argument));
-    });
+    Record(entity, [isEnabled](Registry& registry, Entity target) { registry.SetEnabled(target, isEnabled); });
 }
 
 void CommandBuffer::Playback()
@@ -32,16 +28,10 @@ void CommandBuffer::Playback()
                       [](const Command& command) { return std::pair(command.Target.Index, command.Sequence); });
     for (const Command& command : commands_)
         if (registry_.Exists(command.Target))
-            command.Apply(registry_, command.Target, arguments_.data() + command.ArgumentOffset);
+            command.Holder->Apply(command.Place, registry_, command.Target);
+    for (const Command& command : commands_)
+        command.Holder->Clear();
     commands_.clear();
-    arguments_.clear();
-}
-
-void CommandBuffer::Record(Entity entity, Action action, std::span<const std::byte> argument)
-{
-    const std::scoped_lock lock(recording_);
-    commands_.push_back({entity, commands_.size(), arguments_.size(), action});
-    arguments_.insert(arguments_.end(), argument.begin(), argument.end());
 }
 
 } // namespace engine::ecs

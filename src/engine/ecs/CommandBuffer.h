@@ -3,9 +3,8 @@
 #include "engine/ecs/Registry.h"
 
 #include <cstddef>
-#include <cstring>
+#include <memory>
 #include <mutex>
-#include <span>
 #include <vector>
 
 namespace engine::ecs
@@ -30,52 +29,60 @@ public:
     template <class T>
     void Put(Entity entity, const T& value = {})
     {
-        Record(entity, value, [](Registry& registry, Entity target, const std::byte* argument) {
-            registry.Put(target, Unpack<T>(argument));
-        });
+        Record(entity, [value](Registry& registry, Entity target) { registry.Put(target, value); });
     }
 
     template <class... Ts>
     void Remove(Entity entity)
     {
-        Record(entity, [](Registry& registry, Entity target, const std::byte*) { registry.Remove<Ts...>(target); });
+        Record(entity, [](Registry& registry, Entity target) { registry.Remove<Ts...>(target); });
     }
 
     /// Carries the commands out and forgets them.
     void Playback();
 
 private:
-    using Action = void (*)(Registry&, Entity, const std::byte* argument);
+    /// Holds the recorded actions of one type.
+    struct Shelf
+    {
+        virtual ~Shelf() = default;
+        virtual void Apply(std::size_t place, Registry& registry, Entity target) const = 0;
+        virtual void Clear() = 0;
+    };
+
+    template <class Action>
+    struct ShelfOf final : Shelf
+    {
+        void Apply(std::size_t place, Registry& registry, Entity target) const override
+        {
+            Actions[place](registry, target);
+        }
+        void Clear() override { Actions.clear(); }
+
+        std::vector<Action> Actions;
+    };
 
     struct Command
     {
         Entity Target;
         std::size_t Sequence;
-        std::size_t ArgumentOffset;
-        Action Apply;
+        Shelf* Holder;
+        std::size_t Place;
     };
 
-    template <class T>
-    static T Unpack(const std::byte* argument)
+    template <class Action>
+    void Record(Entity entity, const Action& action)
     {
-        T value;
-        std::memcpy(&value, argument, sizeof(T));
-        return value;
+        const std::scoped_lock lock(recording_);
+        auto& shelf = shelves_.Of<ShelfOf<Action>>();
+        commands_.push_back({entity, commands_.size(), &shelf, shelf.Actions.size()});
+        shelf.Actions.push_back(action);
     }
-
-    template <class T>
-    void Record(Entity entity, const T& argument, Action action)
-    {
-        static_assert(std::is_trivially_copyable_v<T>);
-        Record(entity, action, std::as_bytes(std::span(&argument, 1)));
-    }
-
-    void Record(Entity entity, Action action, std::span<const std::byte> argument = {});
 
     Registry& registry_;
     std::mutex recording_;
     std::vector<Command> commands_;
-    std::vector<std::byte> arguments_;
+    TypeTable<Shelf> shelves_;
 };
 
 } // namespace engine::ecs

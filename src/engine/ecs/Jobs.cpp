@@ -1,5 +1,6 @@
 #include "engine/ecs/Jobs.h"
 
+#include <tbb/info.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
@@ -23,7 +24,8 @@ void Jobs::For(std::size_t count, const FunctionRef<void(std::size_t, std::size_
         return;
     }
     if (!workers_)
-        workers_ = std::make_unique<Workers>(settings_.Threads > 0 ? settings_.Threads : Workers::automatic);
+        workers_ =
+            std::make_unique<Workers>(settings_.Threads > 0 ? settings_.Threads : tbb::info::default_concurrency());
 
     using Batch = tbb::blocked_range<std::size_t>;
     workers_->execute([&] {

@@ -28,18 +28,14 @@ Entity Registry::Instantiate(Entity original)
 
 void Registry::CopyComponents(Entity original, Entity target)
 {
-    for (const auto& pool : pools_)
-        if (pool)
-            pool->Copy(original, target);
+    pools_.ForEach([&](PoolBase& pool) { pool.Copy(original, target); });
 }
 
 void Registry::Destroy(Entity entity)
 {
     if (!Exists(entity))
         return;
-    for (const auto& pool : pools_)
-        if (pool)
-            pool->Remove(entity);
+    pools_.ForEach([&](PoolBase& pool) { pool.Remove(entity); });
     records_[entity.Index].IsAlive = false;
     freeIndices_.push_back(entity.Index);
 }

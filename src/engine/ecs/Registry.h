@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflection.h"
+#include "engine/core/TypeTable.h"
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/Jobs.h"
 #include "engine/ecs/Pool.h"
@@ -162,13 +163,7 @@ private:
     template <class T>
     Pool<std::remove_const_t<T>>& PoolOf()
     {
-        using Stored = std::remove_const_t<T>;
-        const std::size_t index = TypeIndex<Registry>::Of<Stored>();
-        if (index >= pools_.size())
-            pools_.resize(index + 1);
-        if (!pools_[index])
-            pools_[index] = std::make_unique<Pool<Stored>>();
-        return static_cast<Pool<Stored>&>(*pools_[index]);
+        return pools_.Of<Pool<std::remove_const_t<T>>>();
     }
 
     /// A function that visits the matches in a range of the leading type's array.
@@ -194,7 +189,7 @@ private:
     /// Place 0 is the null entity's.
     std::vector<Record> records_ = std::vector<Record>(1);
     std::vector<int> freeIndices_;
-    std::vector<std::unique_ptr<PoolBase>> pools_;
+    TypeTable<PoolBase> pools_;
 };
 
 } // namespace engine::ecs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ambient.h"
+#include "engine/core/TypeTable.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 
@@ -57,12 +58,7 @@ public:
     template <class T>
     T& Local()
     {
-        const std::size_t index = TypeIndex<Scene>::Of<T>();
-        if (index >= locals_.size())
-            locals_.resize(index + 1);
-        if (!locals_[index])
-            locals_[index] = std::make_unique<LocalOf<T>>();
-        return static_cast<LocalOf<T>&>(*locals_[index]).Value;
+        return locals_.Of<LocalOf<T>>().Value;
     }
 
     // The steps of a frame, in their order.
@@ -108,7 +104,7 @@ private:
     template <class... Args>
     void Send(void (Behaviour::*callback)(Args...), Args... args);
 
-    std::vector<std::unique_ptr<LocalBase>> locals_;
+    TypeTable<LocalBase> locals_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Handle<Behaviour>> unstarted_;

@@ -14,14 +14,14 @@ using namespace engine;
 
 TEST(Math, EulerAnglesSurviveTheRoundTrip)
 {
-    for (const Vec3 angles : {Vec3(0, 0, 0), Vec3(52, 0, 0), Vec3(10, 200, 30), Vec3(0, 180, 350), Vec3(90, 40, 0)})
+    for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(52, 0, 0), Vec3(10, 200, 30), Vec3(0, 180, 350), Vec3(90, 40, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f) << angles.x << " " << angles.y;
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * WorldForward, WorldRight), 1e-6f);
 }
 
 TEST(Math, LookRotationFacesAnyDirectionAndRefusesNone)
 {
-    for (const Vec3 direction : {Vec3(1, 2, 3), Vec3(0, 0, -1), Vec3(0, 5, 0), Vec3(0, -1, 0)})
+    for (const Vec3& direction : {Vec3(1, 2, 3), Vec3(0, 0, -1), Vec3(0, 5, 0), Vec3(0, -1, 0)})
         EXPECT_LT(glm::distance(LookRotation(direction).value() * WorldForward, glm::normalize(direction)), 1e-5f);
     EXPECT_FALSE(LookRotation({}));
 }
