@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine
+{
+
+/// The room that a scene object takes up, for triggers, rays and the navigation mesh. It pushes nothing away.
+class Collider : public Component
+{
+public:
+    /// In the object's own space, like all sizes of a collider.
+    Vec3 Center;
+    /// Tells the behaviours of both objects when the collider of a tagged object enters or leaves this one.
+    bool IsTrigger = false;
+
+    virtual Shape LocalShape() const = 0;
+    Shape WorldShape() const;
+    Bounds WorldBounds() const { return WorldShape().Extent(); }
+    /// `point` itself when it is inside.
+    Vec3 ClosestPoint(Vec3 point) const { return WorldShape().ClosestPoint(point); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    BOOST_DESCRIBE_CLASS(Collider, (), (Center, IsTrigger), (), ())
+};
+
+class BoxCollider final : public Collider
+{
+public:
+    Vec3 Size{1};
+
+    Shape LocalShape() const override { return Shape::Box(Center, {}, Size); }
+
+    BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (Size), (), ())
+};
+
+class SphereCollider final : public Collider
+{
+public:
+    float Radius = 0.5f;
+
+    Shape LocalShape() const override { return Shape::Sphere(Center, Radius); }
+
+    BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (Radius), (), ())
+};
+
+class CapsuleCollider final : public Collider
+{
+public:
+    float Radius = 0.5f;
+    /// From tip to tip.
+    float Height = 2;
+    /// The direction in which it is long.
+    Vec3 Axis = WorldUp;
+
+    Shape LocalShape() const override;
+
+    BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (Radius, Height, Axis), (), ())
+};
+
+} // namespace engine
