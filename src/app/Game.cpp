@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Registration.h"
+#include "engine/core/Culture.h"
 #include "engine/core/LogFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -8,12 +9,14 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Assets.h"
+#include "engine/tween/Tweens.h"
 
 /// In the order of construction: each may use those above it, and the scene, which uses them all, goes first.
 struct Game::Engine
 {
     explicit Engine(const GameSetup& setup)
-        : Log(setup.DataDirectory / "game.log"), Random(setup.Seed), Assets(setup.AssetDirectories), Jobs(setup.Jobs)
+        : Log(setup.DataDirectory / "game.log"), Culture(setup.CultureName), Random(setup.Seed),
+          Assets(setup.AssetDirectories), Jobs(setup.Jobs)
     {
         Application.ProductName = "Sector Ten";
         Application.Identifier = "com.example.sectorten";
@@ -23,11 +26,13 @@ struct Game::Engine
 
     engine::LogFile Log;
     engine::Application Application;
+    engine::Culture Culture;
     engine::Time Time;
     engine::Random Random;
     engine::Assets Assets;
     engine::ecs::Jobs Jobs;
     engine::ecs::World World;
+    engine::Tweens Tweens;
     engine::ComponentTypes Types;
     engine::Scene Scene;
 };
@@ -51,7 +56,7 @@ void Game::Step(float realSeconds)
     the.Scene.StartBehaviours();
     // Service answers, then pointer input, then scene triggers go here.
     the.Scene.Update();
-    // Tweens go here.
+    the.Tweens.Step();
     the.Scene.StepRoutines();
     the.World.Update(the.Time.Delta());
     the.Scene.LateUpdate();

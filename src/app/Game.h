@@ -19,6 +19,8 @@ struct GameSetup
     std::string ScenePath = "scenes/main.json";
     std::uint64_t Seed = 1;
     bool IsDeveloper = false;
+    /// A locale name such as "de_DE", or empty for the device's.
+    std::string CultureName;
     engine::Device Host;
     engine::ecs::JobSettings Jobs;
 };

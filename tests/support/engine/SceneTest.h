@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "support/engine/TestFiles.h"
 #include "support/engine/TestLog.h"
 
@@ -28,6 +30,7 @@ protected:
     {
         time.BeginFrame(seconds);
         scene.Update();
+        tweens.Step();
         MidFrame();
         scene.StepRoutines();
         scene.LateUpdate();
@@ -45,9 +48,11 @@ protected:
 
     TempDirectory files;
     engine::Application application;
+    engine::Culture culture{"en_US"};
     engine::Time time;
     engine::Random random;
     engine::Assets assets{{files.Path(), BuiltAssetDirectory()}};
+    engine::Tweens tweens;
     engine::ComponentTypes types;
     engine::Scene scene;
 };

@@ -6,6 +6,7 @@ HeadlessGame::HeadlessGame()
 {
     Setup.AssetDirectories = {Overlay.Path(), BuiltAssetDirectory()};
     Setup.DataDirectory = Data.Path();
+    Setup.CultureName = "en_US";
 }
 
 void HeadlessGame::Launch()
