@@ -12,6 +12,10 @@ add_custom_command(OUTPUT authored.stamp
 file(GLOB_RECURSE models_scripts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/art/*.py")
 file(GLOB_RECURSE sounds_scripts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/art/sounds/*.py")
 list(FILTER models_scripts EXCLUDE REGEX "/tools/art/sounds/")
+# The city's shadows are baked from its layout.
+file(GLOB city_layout CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/assets/scenes/city.json" "${PROJECT_SOURCE_DIR}/assets/scenes/city/*.json")
+list(APPEND models_scripts ${city_layout})
 foreach(kind models sounds)
     add_custom_command(OUTPUT ${kind}.stamp
         COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/art/build.py" ${kind} "${ASSET_DIR}"
