@@ -209,8 +209,8 @@ def skyline():
         crown = box(width / 2, 3, width / 2, colour) + box(0.5, 8, 0.5, WHITE)
         return box(width, height, width, colour) + bands.moved(z=width / 2) + crown.moved(y=height)
 
-    towers = ((-58, 12, 26, SLATE), (-43, 10, 37, GLASS), (-29, 13, 29, LILAC), (-15, 10, 45, SLATE))
-    towers += ((14, 12, 38, GLASS), (28, 10, 50, LILAC), (41, 12, 31, SLATE), (57, 12, 24, GLASS))
+    towers = ((-58, 12, 22, SLATE), (-43, 10, 32, GLASS), (-29, 13, 25, LILAC), (-15, 10, 35, SLATE))
+    towers += ((14, 12, 28, GLASS), (28, 10, 39, LILAC), (41, 12, 27, SLATE), (57, 12, 21, GLASS))
     return join(tower(*shape).moved(x=x) for x, *shape in towers)
 
 

@@ -32,7 +32,8 @@ def gate_door():
 
 def blast_wall():
     slab = prism([(-0.8, 0), (-0.3, 1), (-0.3, 3.4), (0.3, 3.4), (0.3, 1), (0.8, 0)], 3.85, CONCRETE)
-    return row(slab.painted(lighter(CONCRETE, 0.4), "top") + both_ends(plate(3.85, 0.5, GOLD, y=2.6).moved(z=0.3)), 2, 4)
+    stripe = both_ends(plate(3.85, 0.5, GOLD, y=2.6).moved(z=0.3))
+    return row(slab.painted(lighter(CONCRETE, 0.4), "top") + stripe, 2, 4)
 
 
 def road_barrier():
@@ -45,7 +46,8 @@ def road_barrier():
 def trestle():
     board = box(3.6, 0.7, 0.12, WHITE).moved(y=1)
     board += both_ends(chevron_band(3.6, 0.6, 1.35, (WHITE, ORANGE)).moved(z=0.06))
-    return board + row(parts.gable(0.18, 1.2, 1.8, GUNMETAL), 2, 3) + box(0.35, 0.35, 0.2, GOLD).glowing().moved(1.5, 1.8)
+    lamp = box(0.35, 0.35, 0.2, GOLD).glowing().moved(1.5, 1.8)
+    return board + row(parts.gable(0.18, 1.2, 1.8, GUNMETAL), 2, 3) + lamp
 
 
 def sandbags():
@@ -78,7 +80,8 @@ def watchtower():
 def rubble():
     lumps = ((1.2, 0.4, 25, BRICK), (-1.3, 0.6, 70, CONCRETE), (0.1, -1.3, 130, SILVER), (-0.2, 0.2, 200, BRICK))
     return cone(2.3, 1.4, lighter(WASTE, 0.12), 7) + join(
-        box(1.4, 0.6, 0.9, colour).turned(x=25, y=heading).moved(x, 1 - 0.5 * abs(x + z), z) for x, z, heading, colour in lumps
+        box(1.4, 0.6, 0.9, colour).turned(x=25, y=heading).moved(x, 1 - 0.5 * abs(x + z), z)
+        for x, z, heading, colour in lumps
     )
 
 

@@ -180,8 +180,8 @@ def docks(ground):
     ground.line(YELLOW_PAINT, 0.25, (-19, 4.5), (-4.5, 4.5), (-4.5, 64))
     mark.dashes(ground, (0, 8), (0, 54))
     for near in (20, 31, 42):
-        ground.frame(PAINT, 0.18, (-15.5, near, -7, near + 10))
-        ground.text(PAINT, f"B{near // 10}", -9.6, near + 1.8, 1.5)
+        ground.frame(PAINT, 0.18, (-15.5, near, -6, near + 10))
+        ground.text(PAINT, f"B{near // 10}", -8.2, near + 1.8, 1.5)
     for near, far in ((-30, 40), (50, 64)):
         mark.hazard_band(ground, quay - 0.5, (near + far) / 2, far - near, 90)
     for index, (left, right) in enumerate(mark.steps(quay, 34, 1.1)):
@@ -200,10 +200,8 @@ def _harbour(random, quay):
     water = tile(width, far - near, WATER).moved(quay + width / 2, 0, (near + far) / 2)
     water = water.tinted(lambda point, colour: darker(colour, 0.3) if point[0] > quay + 1 else mix(colour, TEAL, 0.4))
     foam = tile(0.7, far - near, lighter(WATER, 0.6)).moved(quay + 0.35, 0, (near + far) / 2)
-    ripples = join(
-        tile(random.uniform(1, 3.4), 0.24, lighter(WATER, 0.35)).moved(quay + random.uniform(2, 60), 0, random.uniform(-30, far))
-        for _ in range(170)
-    )
+    crests = ((quay + random.uniform(2, 60), 0, random.uniform(-30, far)) for _ in range(170))
+    ripples = join(tile(random.uniform(1, 3.4), 0.24, lighter(WATER, 0.35)).moved(*crest) for crest in crests)
     walls = box(1, 1.4, far - near, CONCRETE).moved(quay - 0.5, 0, (near + far) / 2)
     walls += box(width, 1.4, 1, CONCRETE).moved(quay + width / 2, 0, far + 0.5)
     pier = box(20, 0.4, 10, darker(WOOD, 0.3)).moved(quay + 10, 1, 45)
@@ -223,7 +221,7 @@ def industry(ground):
     ground.text(mark.WORN_PAINT, "SLOW", 0, 23, 1.8)
     mark.trefoil(ground, 0, 34, 3.6)
     mark.arrow(ground, 0, 46)
-    for x, z in ((13, 24), (-11, 36), (14, 46)):
+    for x, z in ((13, 24), (-8.6, 37), (14, 46)):
         ground.ring([YELLOW_PAINT, GUNMETAL], x, z, 3.3, 4, 20)
         mark.slime(ground, x - 2.5, z - 3.6, 1.4)
     for z in (14, 26, 42, 52):

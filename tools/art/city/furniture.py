@@ -53,7 +53,8 @@ def hydrant():
 
 
 def mailbox():
-    return box(0.18, 1.4, 0.18, WOOD) + box(0.6, 0.55, 1, TEAL, (0.6, 1)).moved(y=1.4) + box(0.06, 0.5, 0.2, RED).moved(0.33, 1.7)
+    flag = box(0.06, 0.5, 0.2, RED).moved(0.33, 1.7)
+    return box(0.18, 1.4, 0.18, WOOD) + box(0.6, 0.55, 1, TEAL, (0.6, 1)).moved(y=1.4) + flag
 
 
 def bins():
@@ -74,7 +75,8 @@ def traffic_cones():
 
 def picket_fence():
     picket = polygon([(-0.2, 0, 0), (0.2, 0, 0), (0.2, 1.3, 0), (0, 1.6, 0), (-0.2, 1.3, 0)], WHITE).two_sided()
-    return row(picket, 11, 0.72).moved(z=0.1) + box(8, 0.22, 0.16, WHITE).moved(y=0.85) + row(box(0.3, 1.7, 0.3, WHITE), 2, 4)
+    posts = row(box(0.3, 1.7, 0.3, WHITE), 2, 4)
+    return row(picket, 11, 0.72).moved(z=0.1) + box(8, 0.22, 0.16, WHITE).moved(y=0.85) + posts
 
 
 def brick_wall():
@@ -86,7 +88,8 @@ def parasol_table(colour):
     segments = cone(2, 0.9, colour, 8).without("bottom").faces
     canopy = join(polygon(face.points, WHITE if index % 2 else colour) for index, face in enumerate(segments))
     stools = cylinder(0.35, 0.7, WOOD, 5).moved(z=1.3).around(3)
-    return cylinder(0.08, 3.2, WHITE, 4) + cylinder(0.9, 0.12, WHITE).moved(y=1.1) + stools + canopy.two_sided().moved(y=3)
+    table = cylinder(0.9, 0.12, WHITE).moved(y=1.1)
+    return cylinder(0.08, 3.2, WHITE, 4) + table + stools + canopy.two_sided().moved(y=3)
 
 
 def bus_shelter():
@@ -105,7 +108,8 @@ def fountain():
     water = disc(3.45, WATER).moved(y=0.6) + disc(2.3, lighter(WATER, 0.3)).moved(y=0.64)
     bowl = lathe([(0.9, 0.5), (0.5, 1.8), (1.8, 2.5), (1.5, 2.5)], STONE) + disc(1.55, WATER, 8).moved(y=2.54)
     spray = lighter(WATER, 0.65)
-    jets = (beam((0, 3.9, 0.1), (0, 3.6, 1.2), 0.2, spray, 3) + beam((0, 3.6, 1.2), (0, 0.6, 2.3), 0.2, spray, 3)).around(6)
+    spout = beam((0, 3.9, 0.1), (0, 3.6, 1.2), 0.2, spray, 3)
+    jets = (spout + beam((0, 3.6, 1.2), (0, 0.6, 2.3), 0.2, spray, 3)).around(6)
     return basin + water + bowl + (cylinder(0.2, 1.5, spray, 5).moved(y=2.5) + jets).glowing()
 
 
@@ -124,7 +128,8 @@ def stall(colour, wares):
     counter = box(4.6, 1.1, 3.2, WOOD) + parts.corners(box(0.16, 3.2, 0.16, CREAM), 2.2, 0.9)
     heap = join(box(1.2, 0.45, 0.9, ware, taper=0.6).moved(x=x) for x, ware in zip(parts.spread(3, 1.45), wares))
     ridge = parts.gable(4.8, 2.4, 0.7, colour).moved(y=3.1)
-    return counter + parts.both_ends(heap.moved(y=1.1, z=1.1) + parts.awning(5, 1.35, colour, 0.75).moved(y=3.9)) + ridge
+    cloth = parts.awning(5, 1.35, colour, 0.75).moved(y=3.9)
+    return counter + parts.both_ends(heap.moved(y=1.1, z=1.1) + cloth) + ridge
 
 
 def bunting():

@@ -30,9 +30,7 @@ def corners(mesh, x, z):
 def on_walls(width, depth, front, side=None, back=None):
     """Lays flat pieces on the four walls of a box. The sides and the back repeat the front unless they are given."""
     side, back = side or front, back or front
-    return (
-        front.moved(z=depth / 2) + back.moved(z=depth / 2).turned(y=180) + on_sides(width, side)
-    )
+    return front.moved(z=depth / 2) + back.moved(z=depth / 2).turned(y=180) + on_sides(width, side)
 
 
 def on_sides(width, piece):

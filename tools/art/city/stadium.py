@@ -31,7 +31,8 @@ def goal():
     """Its mouth faces +z."""
     frame = beam((4.5, 0, 1), (4.5, 3.6, 1), 0.3, WHITE).paired() + beam((-4.65, 3.6, 1), (4.65, 3.6, 1), 0.3, WHITE)
     cords = row(beam((0, 3.6, 1), (0, 0, -1.2), 0.07, SILVER, 3, capped=False), 10, 1)
-    courses = join(beam((-4.5, y, y * 0.61 - 1.2), (4.5, y, y * 0.61 - 1.2), 0.07, SILVER, 3) for y in (0.1, 1, 1.9, 2.8))
+    heights = (0.1, 1, 1.9, 2.8)
+    courses = join(beam((-4.5, y, y * 0.61 - 1.2), (4.5, y, y * 0.61 - 1.2), 0.07, SILVER, 3) for y in heights)
     return frame + cords + courses
 
 

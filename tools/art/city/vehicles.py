@@ -42,7 +42,8 @@ def lamps(width, length, y):
 
 def car(colour, roof=None, glass=DARK_GLASS):
     side = [(-2.7, 0.4), (-2.7, 1.3), (-2.3, 1.5), (1.3, 1.5), (2.7, 1.25), (2.7, 0.4)]
-    cabin = box(2.4, 0.85, 3.2, glass, taper=(0.84, 0.62)).moved(y=1.5, z=-0.4).shaded(0.35, towards=lighter(glass, 0.6))
+    gleam = lighter(glass, 0.6)
+    cabin = box(2.4, 0.85, 3.2, glass, taper=(0.84, 0.62)).moved(y=1.5, z=-0.4).shaded(0.35, towards=gleam)
     top = box(2.1, 0.14, 2.1, roof or colour).moved(y=2.35, z=-0.4)
     bumpers = box(2.7, 0.3, 5.7, SILVER).moved(y=0.4)
     return prism(side, 2.6, colour) + cabin + top + bumpers + wheels(2.7, (-1.65, 1.65)) + lamps(2.6, 5.4, 1)
@@ -55,7 +56,8 @@ def police_car():
 
 
 def taxi():
-    return car(GOLD) + box(1.1, 0.35, 0.45, WHITE).moved(y=2.49, z=-0.4) + on_sides(2.6, row(plate(0.3, 0.3, INK, y=1.2), 6, 0.6))
+    chequers = on_sides(2.6, row(plate(0.3, 0.3, INK, y=1.2), 6, 0.6))
+    return car(GOLD) + box(1.1, 0.35, 0.45, WHITE).moved(y=2.49, z=-0.4) + chequers
 
 
 def van(colour, stripe, length=6, windows=1):
@@ -65,7 +67,8 @@ def van(colour, stripe, length=6, windows=1):
     screen = pane(2.5, 1.2, 0.8, DARK_GLASS).turned(x=-14).moved(y=1.7, z=nose)
     rear = pane(2.2, 0.9, 2.4, DARK_GLASS).moved(z=nose).turned(y=180)
     flanks = on_sides(width, plate(length, 0.45, stripe, y=1.45) + row(pane(1.3, 0.95, 2.45, DARK_GLASS), windows, 1.6))
-    hatches = join(box(1.5, 0.2, 1.3, lighter(colour, 0.5)).moved(y=height, z=z) for z in parts.spread(length // 4, 3.6))
+    hatch = box(1.5, 0.2, 1.3, lighter(colour, 0.5))
+    hatches = join(hatch.moved(y=height, z=z) for z in parts.spread(length // 4, 3.6))
     running_gear = wheels(3.1, (1.5 - nose, nose - 1.5), 0.68) + lamps(width, length, 1)
     return prism(side, width, colour) + screen + rear + flanks + hatches + running_gear
 
@@ -160,7 +163,8 @@ def cargo_ship():
 
 def tug():
     cabin = box(2.6, 2, 3, WHITE).painted(RED, "top") + parts.on_walls(2.6, 3, pane(2, 0.7, 1.4, DARK_GLASS))
-    return hull(4.4, 10, 1.7, RED, WOOD) + (cabin + cylinder(0.5, 2.8, GOLD, 6).moved(z=-2.2)).moved(y=WATER_LEVEL + 1.7)
+    funnel = cylinder(0.5, 2.8, GOLD, 6).moved(z=-2.2)
+    return hull(4.4, 10, 1.7, RED, WOOD) + (cabin + funnel).moved(y=WATER_LEVEL + 1.7)
 
 
 def models():

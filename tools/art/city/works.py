@@ -29,7 +29,8 @@ def warehouse(name, wall, roof):
     side = row(parts.window(2.2, 1.1, 4), 3, 3.8)
     walls = box(width, height, depth, wall) + on_walls(width, depth, front, side, side)
     rib = parts.gable(0.25, width + 0.9, 2.75, lighter(roof, 0.25))
-    top = (parts.gable(depth + 0.6, width + 0.8, 2.6, roof).painted(wall, "left", "right") + row(rib, 5, 2.6)).turned(y=90)
+    sheeting = parts.gable(depth + 0.6, width + 0.8, 2.6, roof)
+    top = (sheeting.painted(wall, "left", "right") + row(rib, 5, 2.6)).turned(y=90)
     top += parts.words(name, 1, WHITE, 0.9).moved(z=depth / 2 + 0.3)
     return walls + top.moved(y=height)
 
@@ -58,7 +59,8 @@ def storage_tank(colour, band):
 def vat():
     """An open tub of what started it all."""
     wall = lathe([(2.7, 0), (2.7, 1.3), (2.7, 1.9), (2.3, 1.9), (2.3, 1.5)], [STEEL, GOLD, SILVER, GUNMETAL], 12, False)
-    bubbles = join(disc(size, lighter(SLIME, 0.45), 6).moved(x, 1.6, z) for x, z, size in ((0.8, 0.5, 0.4), (-0.9, -0.3, 0.28)))
+    froth = lighter(SLIME, 0.45)
+    bubbles = join(disc(size, froth, 6).moved(x, 1.6, z) for x, z, size in ((0.8, 0.5, 0.4), (-0.9, -0.3, 0.28)))
     return wall + (disc(2.35, SLIME).moved(y=1.55) + bubbles).glowing()
 
 
@@ -126,7 +128,8 @@ def crossing_signal():
     lights = box(1.7, 0.75, 0.3, INK).moved(y=2.7)
     lights += row(parts.roundel(0.27, RED, 3.07, sides=6), 2, 0.9).moved(z=0.15).glowing()
     boom = join(box(0.25, 0.8, 0.2, (RED, WHITE)[index % 2]).moved(y=0.8 * index) for index in range(6))
-    return cylinder(0.14, 4.8, SILVER, 4) + cross + lights + box(0.9, 1.2, 0.8, GOLD) + boom.turned(z=-18).moved(0.5, 0.9)
+    raised = boom.turned(z=-18).moved(0.5, 0.9)
+    return cylinder(0.14, 4.8, SILVER, 4) + cross + lights + box(0.9, 1.2, 0.8, GOLD) + raised
 
 
 def shed_block():
