@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <vector>
+
+class FadeBuilding;
+
+/// Sits on the camera, and fades the buildings between it and its parent, the squad.
+class GameCameraManager : public engine::Behaviour
+{
+public:
+    /// Every building is somewhere below this.
+    engine::Handle<engine::SceneObject> TransBuildParent;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    const std::vector<FadeBuilding*>& GetBlockedBuildingList();
+
+    /// Measured from the pose in which the camera is authored.
+    float RayDist = 0;
+    std::vector<engine::Handle<FadeBuilding>> BuildingArr;
+    std::vector<FadeBuilding*> blocked_;
+    int buildingMask_ = 0;
+
+    BOOST_DESCRIBE_CLASS(GameCameraManager, (), (TransBuildParent), (), ())
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/Singletons/MonoSingleton.h"
+#include "game/Data/UpgradeTracks.h"
+
+/// The player's progress. Reading comes from the cache; every setter also saves at once.
+class GameDataManager : public MonoSingleton<GameDataManager>
+{
+public:
+    /// An advertisement has earned one more soldier for the next run. Not saved.
+    bool IsWatchAD_StartUnit = false;
+
+    // The cache, filled when the scene starts. Write through the setters.
+
+    int CachedGold = 0;
+    bool CachedSoundSwitch = true;
+    bool CachedIsSkipAD = false;
+    int CachedPlayerStartUnitCount = 1;
+    bool CachedHasLeftStartUnit = false;
+    bool CachedHasRightStartUnit = false;
+    int CachedPlayerSpeedLv = 1;
+    int CachedPlayerAttackLv = 1;
+    int CachedPlayerHealthLv = 1;
+    int CachedWeaponPistolLv = 1;
+    int CachedWeaponRifleLv = 1;
+    int CachedWeaponShotGunLv = 1;
+    int CachedWeaponLauncherLv = 1;
+    int CachedWeaponFlameThrowerLv = 1;
+    int CachedHighScoreSector = 1;
+
+    int Gold() const { return CachedGold; }
+    void SetGold(int gold);
+    /// Stops at the largest int.
+    void AddGold(long long amount);
+
+    bool SoundSwitch() const { return CachedSoundSwitch; }
+    void SetSoundSwitch(bool isOn);
+    /// Advertisements succeed without being shown, until the next launch.
+    bool IsSkip_AD() const { return CachedIsSkipAD; }
+    void SetIsSkip_AD(bool isSkipped);
+
+    int PlayerStartUnitCount() const { return CachedPlayerStartUnitCount; }
+    void SetPlayerStartUnitCount(int count);
+    bool HasLeftStartUnit() const { return CachedHasLeftStartUnit; }
+    void SetHasLeftStartUnit(bool isBought);
+    bool HasRightStartUnit() const { return CachedHasRightStartUnit; }
+    void SetHasRightStartUnit(bool isBought);
+
+    int HighScoreSector() const { return CachedHighScoreSector; }
+    /// Reports the new best to the analytics too.
+    void SetHighScoreSector(int sector);
+
+    // Upgrade levels, by track and by name
+
+    int Level(PlayerStatType track) const;
+    int Level(WeaponType track) const;
+    void SetLevel(PlayerStatType track, int level);
+    void SetLevel(WeaponType track, int level);
+
+    int PlayerSpeedLv() const { return CachedPlayerSpeedLv; }
+    int PlayerAttackLv() const { return CachedPlayerAttackLv; }
+    int PlayerHealthLv() const { return CachedPlayerHealthLv; }
+    int WeaponPistolLv() const { return CachedWeaponPistolLv; }
+    int WeaponRifleLv() const { return CachedWeaponRifleLv; }
+    int WeaponShotGunLv() const { return CachedWeaponShotGunLv; }
+    int WeaponLauncherLv() const { return CachedWeaponLauncherLv; }
+    int WeaponFlameThrowerLv() const { return CachedWeaponFlameThrowerLv; }
+    void SetPlayerSpeedLv(int level) { SetLevel(PlayerStatType::SPEED, level); }
+    void SetPlayerAttackLv(int level) { SetLevel(PlayerStatType::ATTACK, level); }
+    void SetPlayerHealthLv(int level) { SetLevel(PlayerStatType::HEALTH, level); }
+    void SetWeaponPistolLv(int level) { SetLevel(WeaponType::PISTOL, level); }
+    void SetWeaponRifleLv(int level) { SetLevel(WeaponType::RIFLE, level); }
+    void SetWeaponShotGunLv(int level) { SetLevel(WeaponType::SHOT_GUN, level); }
+    void SetWeaponLauncherLv(int level) { SetLevel(WeaponType::LAUNCHER, level); }
+    void SetWeaponFlameThrowerLv(int level) { SetLevel(WeaponType::FLAME_THROWER, level); }
+
+    // Whether the lobby offers a track's next level for an advertisement
+
+    bool GetAdvertiseUpgrade(PlayerStatType track) const;
+    bool GetAdvertiseUpgrade(WeaponType track) const;
+    void SetAdvertiseUpgrade(PlayerStatType track, bool isWatch);
+    void SetAdvertiseUpgrade(WeaponType track, bool isWatch);
+    /// Sets the flag of every track.
+    void ClearAdvertiseUpgradde(bool isWatch);
+
+    /// Deletes the saved progress. The cache keeps its values until the next launch.
+    void OnCacheClear();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
