@@ -12,21 +12,11 @@ void Pressable::Adjust(WidgetFrame& frame) const
     frame.Axes *= PressedScale;
 }
 
-void Pressable::OnPress(Vec2 /*screenPoint*/)
-{
-    isPressed_ = true;
-}
-
 void Pressable::OnDrag(Vec2 screenPoint)
 {
-    isPressed_ = Pointers::TargetAt(screenPoint) == this;
-}
-
-void Pressable::OnRelease(bool isClick)
-{
+    // At full size for the test, or a finger near the edge would be on and off by turns.
     isPressed_ = false;
-    if (isClick)
-        Click();
+    isPressed_ = Pointers::TargetAt(screenPoint) == this;
 }
 
 void Button::Click()

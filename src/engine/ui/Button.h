@@ -16,13 +16,10 @@ public:
 
     void Adjust(WidgetFrame& frame) const override;
 
-protected:
-    virtual void Click() = 0;
-
 private:
-    void OnPress(Vec2 screenPoint) override;
+    void OnPress(Vec2 /*screenPoint*/) override { isPressed_ = true; }
     void OnDrag(Vec2 screenPoint) override;
-    void OnRelease(bool isClick) override;
+    void OnRelease() override { isPressed_ = false; }
 
     bool isPressed_ = false;
 };

@@ -33,7 +33,7 @@ private:
     void OnCreate() override { Rest(); }
     void OnPress(Vec2 screenPoint) override;
     void OnDrag(Vec2 screenPoint) override;
-    void OnRelease(bool /*isClick*/) override { Rest(); }
+    void OnRelease() override { Rest(); }
 
     void Rest();
 

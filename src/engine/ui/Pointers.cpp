@@ -10,7 +10,7 @@ namespace engine
 void PointerTarget::CancelPress()
 {
     if (Pointers::Get().IsHeld(*this))
-        Pointers::Get().Release(*this, false);
+        Pointers::Get().Release(*this);
 }
 
 void PointerTarget::OnFocus(bool hasFocus)
@@ -30,7 +30,7 @@ void Pointers::Dispatch()
         else if (held && event.Phase == PointerPhase::Move)
             held->Guarded([&] { held->OnDrag(event.Position); });
         else if (held)
-            Release(*held, TargetAt(event.Position) == held);
+            Lift(*held, event.Position);
     }
     events_.clear();
 }
@@ -49,7 +49,7 @@ void Pointers::Press(const PointerEvent& event)
 {
     // The finger's last Up never arrived.
     if (PointerTarget* held = HeldBy(event.Finger))
-        Release(*held, false);
+        Release(*held);
 
     PointerTarget* target = TargetAt(event.Position);
     if (!target || IsHeld(*target))
@@ -58,10 +58,17 @@ void Pointers::Press(const PointerEvent& event)
     target->Guarded([&] { target->OnPress(event.Position); });
 }
 
-void Pointers::Release(PointerTarget& target, bool isClick)
+void Pointers::Lift(PointerTarget& target, Vec2 screenPoint)
+{
+    Release(target);
+    if (TargetAt(screenPoint) == &target)
+        target.Guarded([&] { target.Click(); });
+}
+
+void Pointers::Release(PointerTarget& target)
 {
     std::erase_if(grips_, [&](const Grip& grip) { return grip.Target.Get() == &target; });
-    target.Guarded([&] { target.OnRelease(isClick); });
+    target.Guarded([&] { target.OnRelease(); });
 }
 
 PointerTarget* Pointers::HeldBy(std::int64_t finger) const

@@ -33,8 +33,10 @@ class PointerTarget : public Widget
 protected:
     virtual void OnPress(Vec2 /*screenPoint*/) {}
     virtual void OnDrag(Vec2 /*screenPoint*/) {}
-    /// The finger has left, or has been taken away. It is a click when it left over this widget with nothing between.
-    virtual void OnRelease(bool /*isClick*/) {}
+    /// The finger has left, or has been taken away.
+    virtual void OnRelease() {}
+    /// After the release, if the finger left over this widget with nothing between them.
+    virtual void Click() {}
 
     /// Lets go of the finger without a click, and ignores it until it comes down again.
     void CancelPress();
@@ -68,7 +70,8 @@ private:
     };
 
     void Press(const PointerEvent& event);
-    void Release(PointerTarget& target, bool isClick);
+    void Lift(PointerTarget& target, Vec2 screenPoint);
+    void Release(PointerTarget& target);
     PointerTarget* HeldBy(std::int64_t finger) const;
     bool IsHeld(const PointerTarget& target) const;
 
