@@ -21,9 +21,6 @@ class UIManager final : public MonoSingleton<UIManager>,
                         public DeveloperPanelFields
 {
 public:
-    /// The time scale under the pause panel, an offer or an advertisement.
-    static constexpr float StandstillTimeScale = 0.0001f;
-
     engine::Handle<engine::Camera> MainCam;
     engine::Handle<engine::Rect> UICanvas;
 
