@@ -17,6 +17,7 @@ void FloatingJoystick::OnPress(Vec2 screenPoint)
 {
     SetScreenPosition(*Background, screenPoint);
     Background->SetActive(true);
+    ShowHint(false);
 }
 
 void FloatingJoystick::OnDrag(Vec2 screenPoint)
@@ -33,6 +34,12 @@ void FloatingJoystick::Rest()
     axes_ = {};
     Knob->SetLocalPosition({});
     Background->SetActive(false);
+}
+
+void FloatingJoystick::ShowHint(bool isShown)
+{
+    if (Hint)
+        Hint->SetActive(isShown);
 }
 
 } // namespace engine

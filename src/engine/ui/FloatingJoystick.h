@@ -14,6 +14,8 @@ public:
     Handle<SceneObject> Background;
     /// A child of the pad.
     Handle<SceneObject> Knob;
+    /// Optional: shown each time the stick appears, until the first finger lands.
+    Handle<SceneObject> Hint;
     /// The travel of full deflection, in canvas units.
     float Radius = 140;
     /// The share of the travel that counts as none.
@@ -27,15 +29,17 @@ public:
     /// Lets go of the finger, centres the stick and hides it.
     void Reset();
 
-    BOOST_DESCRIBE_CLASS(FloatingJoystick, (), (Background, Knob, Radius, DeadZone), (), ())
+    BOOST_DESCRIBE_CLASS(FloatingJoystick, (), (Background, Knob, Hint, Radius, DeadZone), (), ())
 
 private:
     void OnCreate() override { Rest(); }
+    void OnEnable() override { ShowHint(true); }
     void OnPress(Vec2 screenPoint) override;
     void OnDrag(Vec2 screenPoint) override;
     void OnRelease() override { Rest(); }
 
     void Rest();
+    void ShowHint(bool isShown);
 
     Vec2 axes_;
 };
