@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 
 /// In the order of construction: each may use those above it, and the scene, which uses them all, goes first.
@@ -16,7 +17,8 @@ struct Game::Engine
 {
     explicit Engine(const GameSetup& setup)
         : Log(setup.DataDirectory / "game.log"), Culture(setup.CultureName), Random(setup.Seed),
-          Assets(setup.AssetDirectories), Jobs(setup.Jobs)
+          Assets(setup.AssetDirectories), SaveStore(setup.DataDirectory), Preferences(setup.DataDirectory),
+          Jobs(setup.Jobs)
     {
         Application.ProductName = "Sector Ten";
         Application.Identifier = "com.example.sectorten";
@@ -30,6 +32,8 @@ struct Game::Engine
     engine::Time Time;
     engine::Random Random;
     engine::Assets Assets;
+    engine::SaveStore SaveStore;
+    engine::Preferences Preferences;
     engine::ecs::Jobs Jobs;
     engine::ecs::World World;
     engine::Tweens Tweens;

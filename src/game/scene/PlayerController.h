@@ -9,7 +9,7 @@
 
 namespace engine
 {
-class NavMeshAgent;
+class NavigationMover;
 }
 
 class PlayerUnitControlSystem;
@@ -22,7 +22,7 @@ class PlayerController : public MonoSingleton<PlayerController>
 public:
     // Set in the scene
 
-    engine::Handle<engine::NavMeshAgent> PlayerAgent;
+    engine::Handle<engine::NavigationMover> PlayerAgent;
     /// Front, left, right and back. The index is the UnitIndex of the soldier's entities.
     std::array<engine::Handle<PlayerUnitController>, 4> PlayerUnits;
     /// The speed of the walk animation at full deflection.
