@@ -1,7 +1,7 @@
 """Things on the ground for the squad to walk into."""
 
 from kit import box, decal, disc, lathe, panel, ring, tile, write_model
-from kit.palette import BLUE, CYAN, GOLD, ORANGE, RED, WHITE, YELLOW, darker, lighter, mix
+from kit.palette import BLUE, GOLD, ORANGE, RED, WHITE, YELLOW, darker, mix
 
 from .parts import DECAL_GAP, block, star
 
@@ -10,15 +10,9 @@ GROUND = 0.06
 
 
 def build(directory):
-    models = {
-        "item_box": _item_box(),
-        "purchase_pad": _purchase_pad(),
-        "gold_ring": _halo(GOLD),
-        "white_ring": _halo(WHITE),
-        "cyan_ring": _halo(CYAN),
-    }
-    for name, mesh in models.items():
-        write_model(directory / f"{name}.glb", mesh)
+    write_model(directory / "item_box.glb", _item_box())
+    write_model(directory / "purchase_pad.glb", _purchase_pad())
+    write_model(directory / "halo.glb", _halo())
 
 
 def _item_box():
@@ -40,14 +34,14 @@ def _coin():
     return face.turned(x=90) + star(0.55, YELLOW).moved(z=0.1)
 
 
-def _halo(colour):
-    """A glowing circle with arrowheads that point at what lies in it."""
-    arrow = decal([(0, 1.62), (0.26, 2.0), (-0.26, 2.0)], lighter(colour, 0.5)).turned(x=-90)
-    return (ring(1.32, 1.52, colour) + arrow.around(4)).glowing().moved(y=GROUND)
+def _halo():
+    """A glowing circle with arrowheads that point at what lies in it. White, to be tinted."""
+    arrow = decal([(0, 1.8), (0.28, 2.2), (-0.28, 2.2)], WHITE).turned(x=-90)
+    return (ring(1.5, 1.7, WHITE) + arrow.around(4)).glowing().moved(y=GROUND)
 
 
 def _purchase_pad():
-    rim = lathe([(1.9, 0), (1.8, 0.14), (1.55, 0.14)], [darker(BLUE), WHITE], 16, capped=False)
-    floor = disc(1.55, CYAN, 16).moved(y=0.12) + disc(1.35, BLUE, 16).moved(y=0.135)
-    plus = (tile(1.7, 0.5, WHITE) + tile(0.5, 1.7, WHITE)).moved(y=0.15)
+    rim = lathe([(1.4, 0), (1.34, 0.14), (1.2, 0.14)], [darker(BLUE), WHITE], 16, capped=False)
+    floor = disc(1.2, BLUE, 16).moved(y=0.135)
+    plus = (tile(1.5, 0.45, WHITE) + tile(0.45, 1.5, WHITE)).moved(y=0.15)
     return rim + (floor + plus).glowing()
