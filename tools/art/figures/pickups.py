@@ -6,7 +6,7 @@ from kit.palette import BLUE, GOLD, ORANGE, RED, WHITE, YELLOW, darker, mix
 from .parts import DECAL_GAP, block, star
 
 # Clear of the road markings.
-GROUND = 0.06
+GROUND = 0.11
 
 
 def build(directory):
