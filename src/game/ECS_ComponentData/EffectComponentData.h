@@ -47,15 +47,15 @@ struct ExplosionShape
     EffectType ExplosionType{};
     engine::ecs::Entity CurrentEntity;
     /// Its age in seconds; negative until a physics step has seen it.
-    float AccumTime = 0;
+    float AccumTime = -1;
     float LifeTime = 0;
     float Atk = 0;
     int CollisionCount = 0;
-    int CollisionIndex1 = 0;
-    int CollisionIndex2 = 0;
-    int CollisionIndex3 = 0;
-    int CollisionIndex4 = 0;
-    int CollisionIndex5 = 0;
+    int CollisionIndex1 = -1;
+    int CollisionIndex2 = -1;
+    int CollisionIndex3 = -1;
+    int CollisionIndex4 = -1;
+    int CollisionIndex5 = -1;
 };
 
 struct ExplosionShapeTag

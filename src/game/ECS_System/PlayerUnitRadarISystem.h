@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/ECS_System/TunedSystem.h"
+
+/// Pulses each radar: it swells to the range of the weapon, stays there a while and starts over. Once it has found a
+/// target it shrinks to nothing for the rest of the cycle.
+class PlayerUnitRadarISystem : public TunedSystem
+{
+private:
+    void Work(engine::ecs::World& world) override;
+};
