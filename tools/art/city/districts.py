@@ -235,11 +235,11 @@ def industry(ground):
 
 def rail_yard(ground):
     tracks = (24, 31, 46, 53)
-    ground.fill(GRAVEL, (-19, -104, 80, 19), (-75, 19, 80, 64))
+    ground.fill(GRAVEL, (-19, -104, 140, 19), (-75, 19, 140, 64))
     ground.scatter(mark.blotch, 40, (-17, -8, 34, 58), GRAVEL, 3)
     ground.scatter(mark.pebbles, 120, (-17, -8, 20, 60))
     for z in tracks:
-        mark.railway(ground, z, -70, 70)
+        mark.railway(ground, z, -72, 80)
     mark.slabs(ground, PAVEMENT, (-19, -10, 10, 10))
     mark.roads(ground, (-5, -5.4, 5, 64), (-19, -5, 4.6, 5))
     ground.scatter(mark.patch, 3, (-3, 6, 3, 14))
