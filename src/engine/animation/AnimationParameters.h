@@ -15,10 +15,12 @@ struct AnimationParameterIndex
 {
     Asset<AnimationStateMachine> Machine;
 
+    std::optional<std::size_t> Find(int hash) const { return Machine ? Machine->FindParameter(hash) : std::nullopt; }
+
     BOOST_DESCRIBE_CLASS(AnimationParameterIndex, (), (Machine), (), ())
 };
 
-/// An entity's parameter values: four bytes each, read as an int or as a float.
+/// An entity's parameter values: four bytes each, read as an int or as a float. They start as zero.
 struct AnimationParameterBuffer
 {
     std::array<int, AnimationStateMachine::MostParameters> Values{};

@@ -27,25 +27,23 @@ public:
         BOOST_DESCRIBE_CLASS(State, (), (Clip, Value, IsLooping, FadeSeconds), (), ())
     };
 
-    /// Every parameter starts as zero.
-    std::vector<std::string> Parameters;
-    /// The integer parameter that picks the state. A value that no state has changes nothing.
-    std::string StateParameter;
-    /// The float parameter that scales time.
-    std::string SpeedParameter;
-    /// An entity starts in the first.
-    std::vector<State> States;
-
     static AnimationStateMachine Load(const std::string& path);
 
     const std::string& Path() const { return path_; }
+    /// An entity starts in the first.
+    const std::vector<State>& States() const { return states_; }
+    /// The state that this value of the state parameter leads to, or null when it changes nothing.
+    const State* FindState(int value) const;
+
     /// The position of the parameter whose name has this hash.
     std::optional<std::size_t> FindParameter(int hash) const;
+    /// Of the integer that picks the state, and of the float that scales time.
     std::size_t StatePosition() const { return statePosition_; }
     std::size_t SpeedPosition() const { return speedPosition_; }
 
 private:
     std::string path_;
+    std::vector<State> states_;
     std::vector<int> hashes_;
     std::size_t statePosition_ = 0;
     std::size_t speedPosition_ = 0;

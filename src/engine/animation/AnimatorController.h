@@ -22,6 +22,8 @@ struct AnimatorController
         bool IsLooping = true;
         float Speed = 1;
 
+        const std::string& ClipName() const { return Clip.empty() ? Name : Clip; }
+
         BOOST_DESCRIBE_CLASS(State, (), (Name, Clip, IsLooping, Speed), (), ())
     };
 

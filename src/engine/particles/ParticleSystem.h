@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/particles/ParticleEffect.h"
+#include "engine/particles/Particle.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Assets.h"
 
@@ -43,28 +43,29 @@ private:
     {
         const ParticleEmitter* Emitter;
         int Count;
-        std::uint32_t Seed;
+        std::uint64_t Seed;
+        std::uint64_t BirthFrame;
         float Age;
         /// The particles' births are spread over this many seconds before the emission.
         float Span;
-        Vec3 Position;
-        Quat Rotation;
-        float Scale;
+        EmitterFrame Frame;
     };
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start();
     void Step(float seconds);
-    void EmitBetween(float from, float to);
-    void Emit(const ParticleEmitter& emitter, int count, float age, float span);
-    template <class Visitor>
-    void ForEachParticle(const Emission& emission, const Visitor& visit) const;
+    /// Lets go what is due after `from` and up to `to`, in seconds since Play.
+    void EmitBetween(double from, double to);
+    void Emit(const ParticleEmitter& emitter, int count, float span);
+    EmitterFrame Frame() const;
+    /// Visits the living particles of an emission, each with its age.
+    static void ForEachParticle(const Emission& emission, const FunctionRef<void(const Particle&, float)>& visit);
 
     std::vector<Emission> emissions_;
     bool isPlaying_ = false;
-    /// Since Play, less the whole loops.
-    float clock_ = 0;
+    /// Seconds since Play.
+    double clock_ = 0;
 
     BOOST_DESCRIBE_CLASS(ParticleSystem, (Renderer), (Effect, PlayOnEnable), (), ())
 };

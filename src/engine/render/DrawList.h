@@ -95,6 +95,8 @@ private:
     float Nearness(Vec3 position) const;
     void AddEntities();
     void Sort();
+
+    Vec3 forward_;
 };
 
 } // namespace engine

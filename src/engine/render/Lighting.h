@@ -27,12 +27,12 @@ struct Atmosphere
     Color ShadowColor{0.07f, 0.09f, 0.22f, 0.42f};
 
     BOOST_DESCRIBE_CLASS(Atmosphere, (),
-                         (SunDirection, SunLight, SkyLight, GroundLight, ZenithColor, HorizonColor, FogStart, FogEnd,
+                         (SunLight, SkyLight, GroundLight, ZenithColor, HorizonColor, FogStart, FogEnd,
                           ShadowColor),
                          (), ())
 };
 
-/// Sets the scene's atmosphere.
+/// Sets the scene's atmosphere. The sun shines along its object's z axis.
 class Lighting : public Component, public Atmosphere
 {
 public:

@@ -20,7 +20,7 @@ struct MeshInstance
 
     /// Written by the entity's animator, if it has one.
     engine::Pose Pose{};
-    /// Where an interpolated entity was before the last fixed step.
+    /// Where an interpolated entity, which has no parent, was before the last fixed step.
     std::optional<LocalTransform> StepStart{};
 
     BOOST_DESCRIBE_CLASS(MeshInstance, (), (Model, Tint, ShadowRadius, IsInterpolated), (), ())

@@ -1,0 +1,14 @@
+#include "engine/render/MeshInstance.h"
+
+namespace engine::ecs
+{
+
+void MeshInterpolationSystem::Update(World& world)
+{
+    world.Each<MeshInstance, LocalTransform>([](MeshInstance& mesh, const LocalTransform& transform) {
+        if (mesh.IsInterpolated)
+            mesh.StepStart = transform;
+    });
+}
+
+} // namespace engine::ecs
