@@ -1,11 +1,14 @@
 #include "app/Game.h"
 
 #include "app/Registration.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Culture.h"
 #include "engine/core/LogFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Assets.h"
@@ -29,6 +32,7 @@ struct Game::Engine
     engine::LogFile Log;
     engine::Application Application;
     engine::Culture Culture;
+    engine::Screen Screen;
     engine::Time Time;
     engine::Random Random;
     engine::Assets Assets;
@@ -64,7 +68,9 @@ void Game::Step(float realSeconds)
     the.Scene.StepRoutines();
     the.World.Update(the.Time.Delta());
     the.Scene.LateUpdate();
-    // Animators, particles and audio go here.
+    engine::Animator::StepAll(the.Time.Delta());
+    engine::ParticleSystem::StepAll(the.Time.Delta());
+    // Audio goes here.
     the.Scene.EndFrame();
 }
 

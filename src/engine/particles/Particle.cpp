@@ -9,7 +9,7 @@ namespace
 {
 
 /// What lies on the ground stays this far above it, clear of the shadows.
-constexpr float GroundClearance = 0.06f;
+constexpr float GroundClearance = 0.11f;
 
 float Draw(Spread spread, RandomStream& random)
 {

@@ -185,7 +185,8 @@ void ParticleSystem::ForEachParticle(const Emission& emission, const FunctionRef
     for (int younger = emission.Count - 1; younger >= 0; --younger)
     {
         const Particle particle(*emission.Emitter, random);
-        const float age = emission.Age + emission.Span * static_cast<float>(younger) / static_cast<float>(emission.Count);
+        const float age =
+            emission.Age + emission.Span * static_cast<float>(younger) / static_cast<float>(emission.Count);
         if (particle.IsAliveAt(age))
             visit(particle, age);
     }

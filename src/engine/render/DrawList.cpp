@@ -13,7 +13,7 @@ namespace
 {
 
 /// Clear of the markings on the road.
-constexpr float ShadowHeight = 0.04f;
+constexpr float ShadowHeight = 0.09f;
 /// How far a shadow leans away from the sun, in radii.
 constexpr float ShadowLean = 0.5f;
 /// How far a clip may take a figure out of its bounds at rest, in its heights.
@@ -76,7 +76,8 @@ void DrawList::AddShadow(Vec3 position, float radius)
 {
     const Vec3 center = Flattened(position + Air.SunDirection * radius * ShadowLean) + WorldUp * ShadowHeight;
     if (View.Touches(center, radius))
-        Shadows.push_back({center, WorldRight * radius, WorldForward * radius, Air.ShadowColor, QuadShape::Puff, 0, {}});
+        Shadows.push_back(
+            {center, WorldRight * radius, WorldForward * radius, Air.ShadowColor, QuadShape::Puff, 0, {}});
 }
 
 void DrawList::AddParticle(QuadDraw quad)
@@ -114,9 +115,8 @@ void DrawList::AddEntities()
 void DrawList::Sort()
 {
     // Not by distance: as long as the same scenery is in view, it stays in the same order and need not be merged anew.
-    std::ranges::sort(Scenery, {}, [](const MeshDraw& mesh) {
-        return std::tuple(-mesh.Model->Extent.Max.y, mesh.Order.Sequence);
-    });
+    std::ranges::sort(Scenery, {},
+                      [](const MeshDraw& mesh) { return std::tuple(-mesh.Model->Extent.Max.y, mesh.Order.Sequence); });
     std::ranges::sort(Opaque, {}, [](const MeshDraw& mesh) { return std::tuple(mesh.Model, -mesh.Order.Nearness); });
     std::ranges::sort(Transparent, {}, &MeshDraw::Order);
     std::ranges::sort(Particles, {}, &QuadDraw::Order);

@@ -27,8 +27,7 @@ struct Atmosphere
     Color ShadowColor{0.07f, 0.09f, 0.22f, 0.42f};
 
     BOOST_DESCRIBE_CLASS(Atmosphere, (),
-                         (SunLight, SkyLight, GroundLight, ZenithColor, HorizonColor, FogStart, FogEnd,
-                          ShadowColor),
+                         (SunLight, SkyLight, GroundLight, ZenithColor, HorizonColor, FogStart, FogEnd, ShadowColor),
                          (), ())
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -49,6 +50,7 @@ protected:
     TempDirectory files;
     engine::Application application;
     engine::Culture culture{"en_US"};
+    engine::Screen screen;
     engine::Time time;
     engine::Random random;
     engine::Assets assets{{files.Path(), BuiltAssetDirectory()}};
