@@ -1,1 +1,60 @@
-int main() {}
+#include "app/Game.h"
+#include "app/Options.h"
+#include "engine/backend/Directories.h"
+#include "engine/backend/FrameLoop.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace
+{
+
+constexpr int UsageStatus = 2;
+
+GameSetup SetupFor(const Options& options)
+{
+    GameSetup setup;
+    setup.AssetDirectories = {engine::ExecutableDirectory() / "assets"};
+    setup.DataDirectory = options.DataDirectory ? *options.DataDirectory : engine::UserDirectory("sector-ten");
+    setup.Seed = std::random_device()();
+    setup.IsDeveloper = options.IsDeveloper;
+    setup.Host.OpenUrl = engine::Window::OpenUrl;
+    return setup;
+}
+
+void Play(const Options& options)
+{
+    engine::Window window("Sector Ten", options.WindowSize);
+    Game game(SetupFor(options));
+    engine::FrameLoop(window, {.Step = [&](float seconds) { game.Step(seconds); },
+                               .SetPaused = [&](bool isPaused) { game.SetPaused(isPaused); },
+                               .SetFocus = [&](bool hasFocus) { game.SetFocus(hasFocus); }})
+        .Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try
+    {
+        const Options options = Options::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+        if (options.WantsHelp)
+            fmt::print("{}", Options::Usage());
+        else
+            Play(options);
+        return EXIT_SUCCESS;
+    }
+    catch (const UsageError& error)
+    {
+        fmt::print(stderr, "sector-ten: {}\n{}", error.what(), Options::Usage());
+        return UsageStatus;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "sector-ten: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

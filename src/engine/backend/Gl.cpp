@@ -194,6 +194,14 @@ void Geometry::DrawIndices(std::size_t first, std::size_t count, std::size_t ins
     ++drawCallCount;
 }
 
+Geometry ScreenTriangle()
+{
+    const std::array<Vec2, 3> corners{{{-1, -1}, {-1, 3}, {3, -1}}};
+    Geometry triangle(sizeof(Vec2), {{Attribute::Floats, 2, 0}});
+    triangle.SetVertices(std::as_bytes(std::span(corners)));
+    return triangle;
+}
+
 void SetState(Blend blend, Depth depth, bool cullsBackFaces)
 {
     const GLboolean paints = blend != Blend::DepthOnly;
@@ -207,6 +215,11 @@ void SetState(Blend blend, Depth depth, bool cullsBackFaces)
 
     SetEnabled(GL_CULL_FACE, cullsBackFaces);
     glFrontFace(GL_CW);
+}
+
+void Finish()
+{
+    glFinish();
 }
 
 int TakeDrawCallCount()

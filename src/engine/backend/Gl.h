@@ -75,6 +75,7 @@ public:
     /// Without `pixels` its contents are undefined.
     Texture(PixelFormat format, int width, int height, std::span<const std::byte> pixels = {});
 
+    unsigned Id() const { return name_; }
     /// To texture unit 0.
     void Bind() const;
     /// Replaces a rectangle, and leaves the texture bound.
@@ -121,6 +122,9 @@ private:
     Name indices_;
 };
 
+/// One triangle that covers the screen, for screen.vert.
+Geometry ScreenTriangle();
+
 enum class Blend
 {
     Replace,
@@ -140,6 +144,8 @@ enum class Depth
 /// Every pass sets this before it draws.
 void SetState(Blend blend, Depth depth, bool cullsBackFaces = false);
 
+/// Waits until everything has been drawn.
+void Finish();
 /// How many draw calls there have been since the last time this was asked.
 int TakeDrawCallCount();
 

@@ -1,0 +1,6 @@
+// Merged scenery, which is already placed and tinted.
+
+void main()
+{
+    Shade(position, normalAndJoint.xyz, vec3(1.0));
+}

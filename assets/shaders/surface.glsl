@@ -1,0 +1,26 @@
+// What the vertex shaders of meshes share. Lighting is by the vertex, which is exact for flat faces.
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndJoint;
+layout(location = 2) in vec4 colorAndGlow;
+
+uniform mat4 viewProjection;
+uniform vec3 toSun;
+uniform vec3 sunLight;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform vec2 fogRange;
+uniform vec3 fogColor;
+
+out vec3 color;
+
+// Places the vertex and works out its colour as the camera sees it.
+void Shade(vec3 worldPosition, vec3 worldNormal, vec3 tint)
+{
+    gl_Position = viewProjection * vec4(worldPosition, 1.0);
+
+    vec3 normal = normalize(worldNormal);
+    vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunLight * max(dot(normal, toSun), 0.0);
+    vec3 surface = min(colorAndGlow.rgb * tint * mix(light, vec3(1.0), colorAndGlow.a), 1.0);
+    color = mix(surface, fogColor, clamp((gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0));
+}
