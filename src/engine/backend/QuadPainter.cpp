@@ -34,7 +34,7 @@ void QuadPainter::Paint(std::span<const QuadDraw> quads, const Mat4& viewProject
     for (const QuadDraw& quad : quads)
     {
         const glm::u8vec4 color = Premultiplied(quad);
-        for (const Vec2 side : TwoTriangles)
+        for (const Vec2& side : TwoTriangles)
             corners_.push_back({quad.Center + quad.Right * side.x + quad.Up * side.y, color,
                                 glm::i8vec4(side, static_cast<int>(quad.Shape), 0)});
     }
