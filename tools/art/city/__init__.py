@@ -22,7 +22,8 @@ def build(output_dir):
     for sector, paint in enumerate(districts.ROUTE, start=1):
         ground = Ground(seed=sector)
         paint(ground)
-        write_model(directory / f"ground_{paint.__name__}.glb", ground.mesh(survey.shadows_in(f"Sector{sector}")))
+        for name, piece in ground.pieces(survey.shadows_in(f"Sector{sector}")).items():
+            write_model(directory / paint.__name__ / f"{name}.glb", piece)
 
 
 def _grounded(mesh):

@@ -35,7 +35,7 @@ BEND = 19
 
 
 def suburb(ground):
-    ground.fill(LAWN, (-75, -90, 75, 56))
+    ground.fill(LAWN, (-90, -90, 75, 56))
     mark.stripes(ground, lighter(LAWN, 0.06), (-24, -12, 24, 56), 2.4)
     for z in (-6, 6, 18, 49):
         ground.fill(STONE, (-13, z - 1, 13, z + 1))
@@ -74,7 +74,7 @@ def suburb(ground):
 
 def high_street(ground):
     paving = mix(PAVEMENT, BRICK, 0.22)
-    ground.fill(darker(PAVEMENT, 0.1), (-75, 0, 62, 66))
+    ground.fill(darker(PAVEMENT, 0.1), (-90, 0, 62, 66))
     mark.slabs(ground, CONCRETE, (9, 32, 28, 56), 4)
     mark.streets(ground, (-9, 0, 9, 66), pavement=paving)
     ground.fill(KERB, (-33.4, 17.6, -9, 46.4))
@@ -105,7 +105,7 @@ def high_street(ground):
 
 def park(ground):
     edging, worn = darker(SAND, 0.16), mix(COBBLE, BRICK, 0.45)
-    ground.fill(LAWN, (-74, -75, 19, 62))
+    ground.fill(LAWN, (-74, -90, 19, 62))
     mark.stripes(ground, lighter(LAWN, 0.055), (-32, -10, 19, 62), 3)
     for colour in (WHITE, GOLD, PINK):
         ground.scatter(mark.flowers, 13, (-18, -8, 17, 60), colour)
@@ -235,7 +235,7 @@ def industry(ground):
 
 def rail_yard(ground):
     tracks = (24, 31, 46, 53)
-    ground.fill(GRAVEL, (-19, -104, 140, 19), (-75, 19, 140, 64))
+    ground.fill(GRAVEL, (-19, -104, 160, 19), (-75, 19, 160, 64))
     ground.scatter(mark.blotch, 40, (-17, -8, 34, 58), GRAVEL, 3)
     ground.scatter(mark.pebbles, 120, (-17, -8, 20, 60))
     for z in tracks:
@@ -296,7 +296,7 @@ def _box_junction(ground, area):
 
 def quarantine(ground):
     road = mix(ASPHALT, WASTE, 0.35)
-    ground.fill(WASTE, (-80, -75, 19, 64))
+    ground.fill(WASTE, (-100, -75, 19, 64))
     ground.scatter(mark.blotch, 45, (-36, -14, 14, 59), WASTE, 3.4)
     mark.roads(ground, (-5.5, -5.4, 5.5, 64), (-5.1, -5, 19, 5), colour=darker(road, 0.1))
     mark.dashes(ground, (0, 7), (0, 54), mix(PAINT, road, 0.5))
@@ -318,7 +318,7 @@ def quarantine(ground):
 
 def arena(ground):
     turf, track, middle = darker(LAWN, 0.1), mix(TILE, COBBLE, 0.35), 44
-    ground.fill(darker(PAVEMENT, 0.12), (-95, 0, 87, 145))
+    ground.fill(darker(PAVEMENT, 0.12), (-100, 0, 87, 145))
     mark.slabs(ground, darker(CONCRETE, 0.15), (-9, 0, 9, 12))
     ground.fill(track, (-27, 12, 27, 76))
     for lane in range(4):

@@ -13,9 +13,16 @@ LOWEST = -0.09
 STEP = 0.008
 MOST_LAYERS = 20
 
-CELL = 6
-LARGEST_MARK = 12
+# What is left of red, green and blue in the shade.
 SHADOW = (0.66, 0.7, 0.84)
+
+# The side of the squares by which coats are looked up.
+CELL = 6
+# A coat that covers more than this is a surface, and one that is longer than this belongs to the base.
+LARGEST_MARK = 12
+LARGEST_DETAIL = 14
+FLANK_SHARE = 0.18
+BANDS = 5
 
 
 @dataclass(eq=False)
@@ -23,8 +30,12 @@ class Coat:
     outline: list
     colour: tuple
     bounds: tuple
-    layer: int = 0
+    layer: float = 0
     hidden: bool = False
+
+    def is_large(self):
+        left, near, right, far = self.bounds
+        return max(right - left, far - near) > LARGEST_DETAIL
 
 
 class Ground:
@@ -88,20 +99,26 @@ class Ground:
         surfaces = (coat for coat in self._coats_near((x, z, x, z)) if flat.surface(coat.outline) > LARGEST_MARK)
         return next((coat.colour for coat in surfaces if flat.contains(coat.outline, [(x, z)])), palette.ASPHALT)
 
-    def mesh(self, shadows):
-        """The top layers come first, so that the depth test spares the painting of what they cover."""
-        pieces = [(coat.layer, coat.colour, coat.outline) for coat in self._coats if not coat.hidden]
-        pieces += [piece for shadow in shadows for piece in self._shaded_pieces(shadow)]
-        pieces.sort(key=lambda piece: -piece[0])
-        return self.relief + join(
-            polygon([(x, LOWEST + layer * STEP, z) for x, z in outline], colour) for layer, colour, outline in pieces
-        )
+    def pieces(self, shadows):
+        """Meshes by name, cut so that the camera sees few at a time: the large surfaces, two flanks and the bands."""
+        coats = [coat for coat in self._coats if not coat.hidden]
+        coats += [part for shadow in shadows for part in self._shaded_parts(shadow)]
+        small = sorted((coat for coat in coats if not coat.is_large()), key=lambda coat: coat.bounds[0])
+        flank = round(len(small) * FLANK_SHARE)
+        middle = sorted(small[flank:-flank], key=lambda coat: coat.bounds[1])
 
-    def _shaded_pieces(self, shadow):
+        pieces = {"left": _mesh(small[:flank]), "right": _mesh(small[-flank:])}
+        for band in range(BANDS):
+            pieces[f"band_{band + 1}"] = _mesh(middle[len(middle) * band // BANDS : len(middle) * (band + 1) // BANDS])
+        pieces["base"] = self.relief + _mesh(filter(Coat.is_large, coats))
+        return pieces
+
+    def _shaded_parts(self, shadow):
         for coat in self._coats_near(flat.bounds(shadow)):
-            if piece := flat.intersection(shadow, coat.outline):
-                yield coat.layer + 0.5, tuple(part * share for part, share in zip(coat.colour, SHADOW)), piece
-                if piece is shadow:
+            if part := flat.intersection(shadow, coat.outline):
+                colour = tuple(channel * share for channel, share in zip(coat.colour, SHADOW))
+                yield Coat(part, colour, flat.bounds(part), coat.layer + 0.5)
+                if part is shadow:
                     return
 
     def _coats_near(self, area):
@@ -114,6 +131,14 @@ class Ground:
             if coat.bounds[0] < right and coat.bounds[2] > left and coat.bounds[1] < far and coat.bounds[3] > near
         )
         return sorted((coat for coat in found if not coat.hidden), key=lambda coat: -coat.layer)
+
+
+def _mesh(coats):
+    """The top layers come first, so that the depth test spares the painting of what they cover."""
+    return join(
+        polygon([(x, LOWEST + coat.layer * STEP, z) for x, z in coat.outline], coat.colour)
+        for coat in sorted(coats, key=lambda coat: -coat.layer)
+    )
 
 
 def _encloses(outer, inner):

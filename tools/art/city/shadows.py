@@ -48,9 +48,9 @@ class Survey:
         self._shadows = []
 
         city = _read("scenes/city.json")
-        x, y, z = city["Components"]["Lighting"]["SunDirection"]
-        self._shadow_length = math.hypot(x, z) / -y
-        self._sun_heading = math.degrees(math.atan2(x, z))
+        sun = next(child for child in city["Children"] if child["Name"] == "Sun")
+        pitch, self._sun_heading, _ = sun["Rotation"]
+        self._shadow_length = 1 / math.tan(math.radians(pitch))
         self._visit(city, Placement())
 
     def shadows_in(self, sector):
