@@ -1,0 +1,84 @@
+#include "support/game/Battlefield.h"
+
+#include "engine/ecs/Transform.h"
+#include "game/Data/UpgradeTracks.h"
+#include "game/ECS_ComponentData/SpawnGroupComponentData.h"
+#include "game/ECS_System/ZombieSpawnerSystem.h"
+#include "game/scene/GameDataManager.h"
+#include "game/scene/PlayerController.h"
+#include "game/scene/TableManager.h"
+
+using namespace engine;
+using namespace engine::ecs;
+
+namespace Battlefield
+{
+
+void Clear()
+{
+    World& world = World::Get();
+    world.FindSystem<ZombieSpawnerSystem>()->Enabled = false;
+    world.Each<const ZombieTag>([&](Entity zombie, ZombieTag) { world.Commands().Destroy(zombie); });
+    world.Commands().Playback();
+    Flow().ZombieCount = 0;
+}
+
+Entity Place(const Dummy& dummy)
+{
+    World& world = World::Get();
+    const Entity zombie = world.Instantiate(world.Singleton<Buffer<ZombieEntityBuffer>>()->front().EntityPrefab);
+    world.Put(zombie, LocalTransform{dummy.Position});
+    world.Put(zombie, ZombieComponent{zombie, dummy.Attack, dummy.Health, dummy.Health, dummy.Position});
+    world.Put(zombie, ZombieStatComponent{dummy.IsBoss, static_cast<int>(ZombieState::Dead_1), dummy.Speed / 10,
+                                          dummy.Speed, dummy.Health});
+    world.Put<ZombieTag>(zombie);
+    if (dummy.IsBoss)
+        world.Put<BossTag>(zombie);
+    ++Flow().ZombieCount;
+    return zombie;
+}
+
+float Wounds(Entity zombie)
+{
+    const auto& state = World::Get().Require<ZombieComponent>(zombie);
+    return state.MaxHP - state.CurrentHP;
+}
+
+Entity Boss()
+{
+    Entity found;
+    World::Get().Each<const BossTag, const ZombieComponent>(
+        [&](Entity boss, BossTag, const ZombieComponent&) { found = boss; });
+    return found;
+}
+
+void Kill(Entity zombie)
+{
+    World::Get().Require<ZombieComponent>(zombie).CurrentHP = 0;
+}
+
+void Equip(WeaponDetailType weapon)
+{
+    PlayerController::Instance()->OnPlayerWeaponChange(TableManager::Instance()->GetWeaponIndex(weapon));
+}
+
+void BuyEverything()
+{
+    GameDataManager& progress = *GameDataManager::Instance();
+    ForEachTrack([&](auto track) { progress.SetLevel(track, TableManager::Instance()->TopLevel(track)); });
+    progress.SetPlayerStartUnitCount(TableManager::Instance()->UnitMaxCount - 1);
+    progress.SetHasLeftStartUnit(true);
+    progress.SetHasRightStartUnit(true);
+}
+
+GameFlowData& Flow()
+{
+    return *World::Get().Singleton<GameFlowData>();
+}
+
+PlayerEquipedWeaponData& Weapon()
+{
+    return *World::Get().Singleton<PlayerEquipedWeaponData>();
+}
+
+} // namespace Battlefield

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ecs/Entity.h"
+#include "game/Data/GameEnums.h"
+
+struct GameFlowData;
+struct PlayerEquipedWeaponData;
+
+/// Short cuts for staging a fight in the running game. They go where no player can, so the autopilot uses none.
+namespace Battlefield
+{
+
+struct Dummy
+{
+    engine::Vec3 Position{};
+    float Health = 1e5f;
+    float Attack = 0;
+    float Speed = 0;
+    bool IsBoss = false;
+};
+
+/// Stops the spawner and deletes the zombies that are there.
+void Clear();
+/// A zombie of sector 1's first kind, counted as the spawner would count it.
+engine::ecs::Entity Place(const Dummy& dummy);
+/// The health that a living zombie has lost.
+float Wounds(engine::ecs::Entity zombie);
+/// The null entity when no boss lives.
+engine::ecs::Entity Boss();
+void Kill(engine::ecs::Entity zombie);
+
+void Equip(WeaponDetailType weapon);
+/// Saves the top level of every track, and both extra starting soldiers.
+void BuyEverything();
+
+GameFlowData& Flow();
+PlayerEquipedWeaponData& Weapon();
+
+} // namespace Battlefield
