@@ -5,9 +5,6 @@ uniform highp sampler2D jointTable;
 uniform int firstJoint;
 uniform int jointsPerInstance;
 
-// A faded mesh is drawn twice, and both times must come to the same depth.
-invariant gl_Position;
-
 const int JointsPerRow = 64;
 
 void main()
