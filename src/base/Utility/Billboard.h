@@ -2,14 +2,9 @@
 
 #include "engine/scene/Behaviour.h"
 
-namespace engine
-{
-
 /// Keeps its object turned like the main camera, so that its xy plane lies flat on the screen.
-class Billboard : public Behaviour
+class Billboard : public engine::Behaviour
 {
 private:
-    void OnLateUpdate() override;
+    void OnUpdate() override;
 };
-
-} // namespace engine

@@ -1,0 +1,9 @@
+#include "base/Utility/Billboard.h"
+
+#include "engine/render/Camera.h"
+
+void Billboard::OnUpdate()
+{
+    if (const engine::Camera* camera = engine::Camera::Main())
+        Object().SetRotation(camera->Object().Rotation());
+}
