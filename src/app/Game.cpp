@@ -2,6 +2,7 @@
 
 #include "app/Registration.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Culture.h"
 #include "engine/core/LogFile.h"
 #include "engine/core/Random.h"
@@ -11,9 +12,11 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Pointers.h"
 
 /// In the order of construction: each may use those above it, and the scene, which uses them all, goes first.
 struct Game::Engine
@@ -21,7 +24,7 @@ struct Game::Engine
     explicit Engine(const GameSetup& setup)
         : Log(setup.DataDirectory / "game.log"), Culture(setup.CultureName), Random(setup.Seed),
           Assets(setup.AssetDirectories), SaveStore(setup.DataDirectory), Preferences(setup.DataDirectory),
-          Jobs(setup.Jobs)
+          Services(setup.Services), Jobs(setup.Jobs)
     {
         Application.ProductName = "Sector Ten";
         Application.Identifier = "com.example.sectorten";
@@ -38,9 +41,12 @@ struct Game::Engine
     engine::Assets Assets;
     engine::SaveStore SaveStore;
     engine::Preferences Preferences;
+    engine::Services Services;
     engine::ecs::Jobs Jobs;
     engine::ecs::World World;
     engine::Tweens Tweens;
+    engine::Audio Audio;
+    engine::Pointers Pointers;
     engine::ComponentTypes Types;
     engine::Scene Scene;
 };
@@ -62,7 +68,14 @@ void Game::Step(float realSeconds)
     Engine& the = *engine_;
     the.Time.BeginFrame(realSeconds);
     the.Scene.StartBehaviours();
-    // Service answers, then pointer input, then scene triggers go here.
+    the.Services.Update(the.Time.UnscaledDelta());
+    the.Pointers.Dispatch();
+    const bool isSuspended = the.Services.Advertisements->IsCoveringGame();
+    the.Audio.IsSuspended = isSuspended;
+    if (isSuspended)
+        return;
+
+    // Scene triggers go here.
     the.Scene.Update();
     the.Tweens.Step();
     the.Scene.StepRoutines();
@@ -70,7 +83,7 @@ void Game::Step(float realSeconds)
     the.Scene.LateUpdate();
     engine::Animator::StepAll(the.Time.Delta());
     engine::ParticleSystem::StepAll(the.Time.Delta());
-    // Audio goes here.
+    the.Audio.Advance(the.Time.UnscaledDelta());
     the.Scene.EndFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/ecs/Jobs.h"
+#include "engine/services/ServiceSetup.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,7 @@ struct GameSetup
     /// A locale name such as "de_DE", or empty for the device's.
     std::string CultureName;
     engine::Device Host;
+    engine::ServiceSetup Services;
     engine::ecs::JobSettings Jobs;
 };
 

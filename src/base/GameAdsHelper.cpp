@@ -5,6 +5,7 @@
 #include "framework/Analytics/AnalyticsManager.h"
 #include "game/scene/UIManager.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace engine;

@@ -21,7 +21,8 @@ void LogScores(const std::vector<BoardScore>& scores)
     Log::Info("Got {} scores", scores.size());
     std::string table = "Leaderboard:\n";
     for (const BoardScore& score : scores)
-        table += fmt::format("\t{} {} {}\n", score.UserId, score.FormattedValue, Culture::Get().DateTimeText(score.Date));
+        table +=
+            fmt::format("\t{} {} {}\n", score.UserId, score.FormattedValue, Culture::Get().DateTimeText(score.Date));
     Log::Info("{}", table);
 }
 

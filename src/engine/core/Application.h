@@ -37,6 +37,8 @@ public:
     bool IsDeveloper = false;
     int TargetFrameRate = 60;
 
+    std::chrono::system_clock::time_point Now() const { return Host.WallClock(); }
+
     /// Asks the loop to end after this frame.
     void Quit() { isQuitRequested_ = true; }
     bool IsQuitRequested() const { return isQuitRequested_; }

@@ -30,14 +30,10 @@ void GameAnalyticsController::OnTrackingConsent(TrackingConsent consent)
 {
     switch (consent)
     {
-    case TrackingConsent::NotDetermined:
-        return GameAnalyticsATTListenerNotDetermined();
-    case TrackingConsent::Restricted:
-        return GameAnalyticsATTListenerRestricted();
-    case TrackingConsent::Denied:
-        return GameAnalyticsATTListenerDenied();
-    case TrackingConsent::Authorized:
-        return GameAnalyticsATTListenerAuthorized();
+    case TrackingConsent::NotDetermined: return GameAnalyticsATTListenerNotDetermined();
+    case TrackingConsent::Restricted: return GameAnalyticsATTListenerRestricted();
+    case TrackingConsent::Denied: return GameAnalyticsATTListenerDenied();
+    case TrackingConsent::Authorized: return GameAnalyticsATTListenerAuthorized();
     }
 }
 

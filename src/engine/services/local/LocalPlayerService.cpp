@@ -53,7 +53,7 @@ void LocalPlayerService::ReportScore(const std::string& board, std::int64_t scor
         return;
     std::vector<BoardScore>& scores = boards_[board];
     scores.insert(std::ranges::upper_bound(scores, score, std::greater(), &BoardScore::Value),
-                  {"player", score, Culture::Get().Format(score, "N0"), Application::Get().Host.WallClock()});
+                  {"player", score, Culture::Get().Format(score, "N0"), Application::Get().Now()});
 }
 
 void LocalPlayerService::LoadStatistics(Callback<const PlayerStatistics&> answer)
