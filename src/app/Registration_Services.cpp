@@ -25,5 +25,5 @@ void RegisterServiceComponents(engine::ComponentTypes& types)
     types.Add<AdsManager, GameAdsHelper, OrvaneInterstitialAdsController>();
     types.Add<engine::AdvertisementBanner, engine::AdvertisementCard>();
     types.Add<AnalyticsManager, AppsFlyerController, FacebookAnalyticsController, GameAnalyticsController>();
-    types.Add<NotificationManager, OrvaneRequestReviewController, SocialManager>();
+    types.Add<NotificationManager, SocialManager>();
 }
