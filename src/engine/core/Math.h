@@ -89,6 +89,17 @@ inline Vec3 Flattened(Vec3 v)
     return {v.x, 0, v.z};
 }
 
+/// The x and z of `v`: its place on a map.
+inline Vec2 ToMap(Vec3 v)
+{
+    return {v.x, v.z};
+}
+
+inline Vec3 FromMap(Vec2 v)
+{
+    return {v.x, 0, v.y};
+}
+
 /// The rotation that turns about z, then x, then y.
 Quat FromEuler(Vec3 degrees);
 /// The inverse of FromEuler, each angle in [0, 360).

@@ -18,23 +18,18 @@ public:
     template <class... Ts>
     void Add()
     {
-        (types_.push_back({QualifiedTypeName<Ts>(), Transfer<Ts>}), ...);
+        (types_.push_back({QualifiedTypeName<Ts>(), sizeof(Ts), Transfer<Ts>}), ...);
     }
 
     std::string Write(Registry& registry) const;
     /// Adds the entities to those already there.
     void Read(std::string_view bytes, Registry& registry) const;
 
-    template <class T>
-    bool Knows() const
-    {
-        return std::ranges::count(types_, QualifiedTypeName<T>(), &Type::Name) > 0;
-    }
-
 private:
     struct Type
     {
         std::string_view Name;
+        std::size_t Size;
         void (*Transfer)(Archive& archive, Registry& registry, Entity entity);
     };
 
@@ -47,6 +42,7 @@ private:
             archive.Transfer(archive.IsReading() ? registry.Put<T>(entity) : registry.Require<T>(entity));
     }
 
+    std::string Signature() const;
     void TransferEntities(Archive& archive, Registry& registry) const;
 
     std::vector<Type> types_;

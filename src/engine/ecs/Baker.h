@@ -3,7 +3,6 @@
 #include "engine/ecs/Registry.h"
 #include "engine/scene/ComponentTypes.h"
 
-#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -66,10 +65,11 @@ public:
         return baking_.EntityOf(Follow(reference, field));
     }
 
+    Registry& Output() const { return baking_.Output(); }
     template <class T>
     void AddComponent(T component = {}) const
     {
-        baking_.Output().Put(OwnEntity(), std::move(component));
+        Output().Put(OwnEntity(), std::move(component));
     }
 
     /// Throws a DataError that names the object.

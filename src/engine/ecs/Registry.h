@@ -120,6 +120,14 @@ public:
         return Find<T>(First<T>());
     }
 
+    /// The one T, put on an entity of its own if there is none yet.
+    template <class T>
+    T& EnsureSingleton()
+    {
+        T* singleton = Singleton<T>();
+        return singleton ? *singleton : Put<T>(Create());
+    }
+
     /// Calls `visit(entity, components...)`, or `visit(components...)`, for each entity with all of these, in the
     /// order of the leading type's array: name the rarest first. Leave adding and removing to a CommandBuffer.
     template <class Lead, class... Rest, class Visitor>

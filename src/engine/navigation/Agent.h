@@ -4,6 +4,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/ecs/CommandBuffer.h"
 
+#include <optional>
+
 /// An agent of the crowd is a root entity with a LocalTransform and the four Agent components.
 namespace engine
 {
@@ -39,8 +41,8 @@ struct AgentShape
 /// The crowd's own notes on an agent.
 struct AgentPath
 {
-    /// The destination of the last step, to tell when it is given a new one.
-    Vec3 KnownDestination;
+    /// Where it last walked to, to tell when it is given a new destination.
+    std::optional<Vec3> KnownDestination;
     /// The unit direction in which it wants to go.
     Vec2 Heading;
     bool IsDestinationInSight = false;

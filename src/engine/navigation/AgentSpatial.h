@@ -40,6 +40,16 @@ public:
         });
     }
 
+    /// Likewise for each agent whose rim is within `gap` of `point`, along the ground.
+    template <class Visitor>
+    void ForEachWithinGap(Vec3 point, float gap, Visitor&& visit) const
+    {
+        grid_.ForEachAround(Bounds::Around(point, Vec3(gap + largestRadius_)), [&](const AgentSnapshot& agent) {
+            if (const float reach = gap + agent.Radius; LengthSquared(ToMap(agent.Position - point)) <= reach * reach)
+                visit(agent);
+        });
+    }
+
 private:
     std::vector<AgentSnapshot> unsorted_;
     GroundGrid<AgentSnapshot> grid_;

@@ -15,14 +15,14 @@ class dtNavMesh;
 namespace engine
 {
 
-/// Where the middle of a walker can be, on level ground. For the main thread only.
+/// Where the middle of a walker can be, on the level ground at y = 0. For the main thread only.
 class NavigationMesh
 {
 public:
-    /// The mesh ends at least this far from every blocker and from the rim of the ground.
+    /// The mesh ends about this far from every blocker and from the rim of the ground.
     static constexpr float WallMargin = 1.2f;
 
-    /// The mesh over the tops of the `ground` boxes and round the `blockers`, as bytes for the constructor.
+    /// The mesh over the footprints of the `ground` boxes and round the `blockers`, as bytes for the constructor.
     static std::string Build(std::span<const Shape> ground, std::span<const Shape> blockers);
     static NavigationMesh Load(const std::string& path);
 

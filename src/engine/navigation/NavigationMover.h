@@ -21,7 +21,9 @@ protected:
     void OnDisable() override;
 
 private:
-    Vec3 ClearOfObstacles(Vec3 from, Vec3 to) const;
+    Vec3 PushedClear(Vec3 point) const;
+    /// How much nearer than `Radius` the nearest obstacle is.
+    float IntrusionAt(Vec3 point) const;
 
     BOOST_DESCRIBE_CLASS(NavigationMover, (), (Radius), (), ())
 };

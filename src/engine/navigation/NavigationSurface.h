@@ -23,7 +23,7 @@ protected:
     BOOST_DESCRIBE_CLASS(NavigationSurface, (), (Mesh), (), ())
 };
 
-/// Tells the bake that the top of this object's BoxCollider can be walked on.
+/// Tells the bake that the footprint of this object's upright BoxCollider can be walked on.
 class NavigationGround final : public Component
 {
 };

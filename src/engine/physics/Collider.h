@@ -3,6 +3,9 @@
 #include "engine/physics/Shape.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace engine
 {
 
@@ -16,14 +19,28 @@ public:
     bool IsTrigger = false;
 
     virtual Shape LocalShape() const = 0;
-    Shape WorldShape() const;
-    Bounds WorldBounds() const { return WorldShape().Extent(); }
+    Shape WorldShape() const { return Placed().World; }
+    Bounds WorldBounds() const { return Placed().Extent; }
     /// `point` itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const { return WorldShape().ClosestPoint(point); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    struct Placement
+    {
+        std::uint32_t Version;
+        Shape Local;
+        Shape World;
+        Bounds Extent;
+    };
+
+    /// Worked out anew only after a change: most colliders never move.
+    const Placement& Placed() const;
+
+    mutable std::optional<Placement> placement_;
 
     BOOST_DESCRIBE_CLASS(Collider, (), (Center, IsTrigger), (), ())
 };

@@ -41,7 +41,7 @@ void CastRayAll(const Ray& ray, int layerMask, std::vector<RayHit>& hits);
 void SendTriggerEvents();
 /// Ends every contact of the colliders on `object` and below it without an exit, as befits a teleport. Whatever they
 /// still overlap is entered afresh.
-void ForgetContacts(const SceneObject& object);
+void ForgetContacts(SceneObject& object);
 
 } // namespace Physics
 } // namespace engine

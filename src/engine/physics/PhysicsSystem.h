@@ -45,17 +45,23 @@ public:
 private:
     struct PlacedCollider
     {
-        Vec3 Position;
         Bounds Extent;
         Shape WorldShape;
         ecs::Entity Owner;
+    };
+
+    struct BodyPlace
+    {
+        Vec3 Position;
+        int Body;
     };
 
     void PlaceColliders(ecs::World& world);
 
     std::vector<PlacedCollider> triggers_;
     std::vector<PlacedCollider> bodies_;
-    GroundGrid<PlacedCollider> bodyGrid_;
+    std::vector<BodyPlace> bodyPlaces_;
+    GroundGrid<BodyPlace> bodyGrid_;
     /// The farthest that any body reaches from its centre.
     Vec3 bodyReach_;
 };

@@ -38,6 +38,8 @@ struct Shape
     /// How far along the unit `direction` a ray enters the shape. One that starts inside hits nothing.
     std::optional<float> RayDistance(Vec3 origin, Vec3 direction, float length) const;
 
+    bool operator==(const Shape&) const = default;
+
     BOOST_DESCRIBE_CLASS(Shape, (), (Center, Rotation, HalfSize, Radius), (), ())
 };
 

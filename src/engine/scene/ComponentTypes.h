@@ -45,6 +45,9 @@ struct ComponentType
 class ComponentTypes : public Ambient<ComponentTypes>
 {
 public:
+    /// For a tool that wants a few kinds of component out of a scene: the others are left out, not reported.
+    bool SkipsUnknown = false;
+
     /// Each class under its own name, without namespaces.
     template <class... Ts>
     void Add()

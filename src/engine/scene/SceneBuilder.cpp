@@ -91,9 +91,10 @@ void SceneBuilder::AddComponents(SceneObject& object, const DataNode& components
     for (const auto& [name, fields] : components.Members())
     {
         const ComponentType* type = ComponentTypes::Get().Find(name);
-        if (!type)
+        if (type)
+            unread_.push_back({type, &type->AddTo(object), fields});
+        else if (!ComponentTypes::Get().SkipsUnknown)
             fields.Fail("there is no such component");
-        unread_.push_back({type, &type->AddTo(object), fields});
     }
 }
 

@@ -43,6 +43,16 @@ public:
         return {entry, &static_cast<const EntryOf<T>&>(*entry).Value};
     }
 
+    /// The file that a loaded asset came from. Throws a DataError for one that was written in place.
+    template <class T>
+    const std::string& PathOf(const Asset<T>& asset) const
+    {
+        for (const auto& [key, entry] : loaded_)
+            if (entry && key.first == typeid(T) && &static_cast<const EntryOf<T>&>(*entry).Value == asset.get())
+                return key.second;
+        throw DataError("this " + std::string(TypeName<T>()) + " needs a file of its own");
+    }
+
 private:
     struct Entry
     {

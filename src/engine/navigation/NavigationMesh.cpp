@@ -1,0 +1,150 @@
+#include "engine/navigation/NavigationMesh.h"
+
+#include "engine/core/DataError.h"
+#include "engine/storage/SealedFile.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <array>
+
+namespace engine
+{
+namespace
+{
+
+constexpr int MostSearchNodes = 8192;
+constexpr int MostPathPolygons = 2048;
+/// Half sizes of the boxes in which a point's polygon is sought, in turn.
+constexpr std::array SearchReaches{0.5f, 8.0f, 40.0f};
+
+Vec2 CornerOf(const dtMeshTile& tile, const dtPoly& polygon, int corner)
+{
+    const float* vertex = &tile.verts[static_cast<std::ptrdiff_t>(polygon.verts[corner % polygon.vertCount]) * 3];
+    return {vertex[0], vertex[2]};
+}
+
+} // namespace
+
+struct NavigationMesh::Detour
+{
+    struct Place
+    {
+        dtPolyRef Polygon = 0;
+        Vec3 Point;
+    };
+
+    std::optional<Place> Locate(Vec3 point) const
+    {
+        const Vec3 center = Flattened(point);
+        for (const float reach : SearchReaches)
+        {
+            const Vec3 halfSize(reach);
+            Place place;
+            Query.findNearestPoly(&center.x, &halfSize.x, &Filter, &place.Polygon, &place.Point.x);
+            if (place.Polygon != 0)
+                return place;
+        }
+        return std::nullopt;
+    }
+
+    /// The whole mesh is one tile.
+    const dtMeshTile& Tile() const { return *Mesh.getTile(0); }
+    std::span<const dtPoly> Polygons() const { return {Tile().polys, Tile().polys + Tile().header->polyCount}; }
+
+    /// The mesh lives in these.
+    std::vector<unsigned char> Bytes;
+    dtNavMesh Mesh;
+    dtNavMeshQuery Query;
+    dtQueryFilter Filter;
+};
+
+NavigationMesh NavigationMesh::Load(const std::string& path)
+{
+    return NavigationMesh(ReadSealedAsset(path));
+}
+
+NavigationMesh::NavigationMesh(std::string_view bytes) : detour_(std::make_unique<Detour>())
+{
+    detour_->Bytes.assign(bytes.begin(), bytes.end());
+    if (bytes.size() < sizeof(dtMeshHeader) ||
+        dtStatusFailed(detour_->Mesh.init(detour_->Bytes.data(), static_cast<int>(bytes.size()), 0)) ||
+        dtStatusFailed(detour_->Query.init(&detour_->Mesh, MostSearchNodes)))
+        throw DataError("this is no navigation mesh");
+}
+
+NavigationMesh::NavigationMesh(NavigationMesh&&) noexcept = default;
+NavigationMesh::~NavigationMesh() = default;
+
+std::optional<Vec3> NavigationMesh::ClosestPoint(Vec3 point) const
+{
+    const std::optional<Detour::Place> place = detour_->Locate(point);
+    return place ? std::optional(place->Point) : std::nullopt;
+}
+
+Vec3 NavigationMesh::Slide(Vec3 from, Vec3 to) const
+{
+    const std::optional<Detour::Place> start = detour_->Locate(from);
+    if (!start)
+        return from;
+    Vec3 end = start->Point;
+    std::array<dtPolyRef, 16> crossed{};
+    int crossedCount = 0;
+    detour_->Query.moveAlongSurface(start->Polygon, &start->Point.x, &to.x, &detour_->Filter, &end.x, crossed.data(),
+                                    &crossedCount, crossed.size());
+    return Flattened(end);
+}
+
+std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const
+{
+    const std::optional<Detour::Place> start = detour_->Locate(from);
+    const std::optional<Detour::Place> end = detour_->Locate(to);
+    if (!start || !end)
+        return {};
+
+    std::array<dtPolyRef, MostPathPolygons> corridor{};
+    int length = 0;
+    detour_->Query.findPath(start->Polygon, end->Polygon, &start->Point.x, &end->Point.x, &detour_->Filter,
+                            corridor.data(), &length, MostPathPolygons);
+    if (length == 0 || corridor[length - 1] != end->Polygon)
+        return {};
+
+    std::vector<Vec3> corners(length + 2);
+    int cornerCount = 0;
+    detour_->Query.findStraightPath(&start->Point.x, &end->Point.x, corridor.data(), length, &corners[0].x, nullptr,
+                                    nullptr, &cornerCount, length + 2);
+    corners.resize(cornerCount);
+    return corners;
+}
+
+Bounds NavigationMesh::Extent() const
+{
+    const dtMeshHeader& header = *detour_->Tile().header;
+    return {{header.bmin[0], 0, header.bmin[2]}, {header.bmax[0], 0, header.bmax[2]}};
+}
+
+void NavigationMesh::ForEachPolygon(const FunctionRef<void(std::span<const Vec2>)>& visit) const
+{
+    std::array<Vec2, DT_VERTS_PER_POLYGON> corners;
+    for (const dtPoly& polygon : detour_->Polygons())
+    {
+        for (int corner = 0; corner < polygon.vertCount; ++corner)
+            corners[corner] = CornerOf(detour_->Tile(), polygon, corner);
+        visit(std::span(corners).first(polygon.vertCount));
+    }
+}
+
+void NavigationMesh::ForEachWall(const FunctionRef<void(Vec2, Vec2)>& visit) const
+{
+    for (const dtPoly& polygon : detour_->Polygons())
+        for (int edge = 0; edge < polygon.vertCount; ++edge)
+            if (polygon.neis[edge] == 0)
+                visit(CornerOf(detour_->Tile(), polygon, edge), CornerOf(detour_->Tile(), polygon, edge + 1));
+}
+
+dtNavMesh& NavigationMesh::Native() const
+{
+    return detour_->Mesh;
+}
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/physics/Shape.h"
+
+#include <glm/mat3x3.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+namespace
+{
+
+Vec3 ToLocal(const Shape& shape, Vec3 point)
+{
+    return glm::conjugate(shape.Rotation) * (point - shape.Center);
+}
+
+/// From the nearest point of the core to a point, both in the shape's own space.
+Vec3 BeyondCore(const Shape& shape, Vec3 localPoint)
+{
+    return localPoint - glm::clamp(localPoint, -shape.HalfSize, shape.HalfSize);
+}
+
+/// The squared distance between any shape's core and a sphere's or capsule's. Along a segment the distance to a convex
+/// core first falls and then rises, so halving by the sign of its slope closes in on the lowest point.
+float CoreDistanceSquared(const Shape& shape, const Shape& round)
+{
+    constexpr int Halvings = 16;
+    Vec3 point = ToLocal(shape, round.Center);
+    if (round.HalfSize.y > 0)
+    {
+        const Vec3 axis = glm::conjugate(shape.Rotation) * (round.Rotation * round.HalfSize);
+        float stride = 0.5f;
+        for (int i = 0; i < Halvings; ++i, stride *= 0.5f)
+            point += axis * (glm::dot(BeyondCore(shape, point), axis) > 0 ? -stride : stride);
+    }
+    return LengthSquared(BeyondCore(shape, point));
+}
+
+/// Two boxes are apart exactly when their shadows are, on a face's normal or on the cross of two edges.
+bool BoxesOverlap(const Shape& a, const Shape& b)
+{
+    const glm::mat3 axesA = glm::mat3_cast(a.Rotation);
+    const glm::mat3 axesB = glm::mat3_cast(b.Rotation);
+    const auto separates = [&](Vec3 axis) {
+        const float reach = glm::dot(glm::abs(axis * axesA), a.HalfSize) + glm::dot(glm::abs(axis * axesB), b.HalfSize);
+        return std::abs(glm::dot(b.Center - a.Center, axis)) > reach;
+    };
+    for (int i = 0; i < 3; ++i)
+    {
+        if (separates(axesA[i]) || separates(axesB[i]))
+            return false;
+        for (int j = 0; j < 3; ++j)
+            if (separates(glm::cross(axesA[i], axesB[j])))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Shape Shape::Capsule(Vec3 center, Quat rotation, float radius, float length)
+{
+    return {center, rotation, {0, std::max(length * 0.5f - radius, 0.0f), 0}, radius};
+}
+
+Shape Shape::Placed(Vec3 position, Quat rotation, Vec3 scale) const
+{
+    const bool isUniform = scale.x == scale.y && scale.y == scale.z;
+    const Vec3 stretch = glm::abs(isUniform ? scale : glm::conjugate(Rotation) * scale);
+    const float girth = std::max({stretch.x, stretch.z, HalfSize.y > 0 ? 0 : stretch.y});
+    return {position + rotation * (Center * scale), rotation * Rotation, HalfSize * stretch, Radius * girth};
+}
+
+Bounds Shape::Extent() const
+{
+    const glm::mat3 axes = glm::mat3_cast(Rotation);
+    const Vec3 reach = glm::abs(axes[0]) * HalfSize.x + glm::abs(axes[1]) * HalfSize.y + glm::abs(axes[2]) * HalfSize.z;
+    return Bounds::Around(Center, reach + Radius);
+}
+
+Vec3 Shape::ClosestPoint(Vec3 point) const
+{
+    const Vec3 beyond = BeyondCore(*this, ToLocal(*this, point));
+    const float distance = glm::length(beyond);
+    return distance <= Radius ? point : point - Rotation * beyond * (1 - Radius / distance);
+}
+
+bool Shape::Overlaps(const Shape& other) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return false;
+    if (IsBox() && other.IsBox())
+        return BoxesOverlap(*this, other);
+
+    // A sphere is the cheapest to measure against the other's core, a capsule the next.
+    const bool measuresOther = IsBox() || (!other.IsBox() && other.HalfSize.y <= HalfSize.y);
+    const float reach = Radius + other.Radius;
+    return (measuresOther ? CoreDistanceSquared(*this, other) : CoreDistanceSquared(other, *this)) <= reach * reach;
+}
+
+std::optional<float> Shape::RayDistance(Vec3 origin, Vec3 direction, float length) const
+{
+    constexpr int MostAdvances = 32;
+    constexpr float Contact = 1e-4f;
+    const Vec3 start = ToLocal(*this, origin);
+    const Vec3 along = glm::conjugate(Rotation) * direction;
+
+    // Nothing of a convex shape lies before the plane through its nearest point, so the ray can jump to that plane.
+    float travelled = 0;
+    for (int advance = 0; advance < MostAdvances && travelled <= length; ++advance)
+    {
+        const Vec3 beyond = BeyondCore(*this, start + along * travelled);
+        const float coreDistance = glm::length(beyond);
+        if (coreDistance - Radius <= Contact)
+            return advance > 0 ? std::optional(travelled) : std::nullopt;
+        const float closing = -glm::dot(beyond, along) / coreDistance;
+        if (closing <= 0)
+            break;
+        travelled += (coreDistance - Radius) / closing;
+    }
+    return std::nullopt;
+}
+
+} // namespace engine
