@@ -9,6 +9,8 @@ uniform vec3 toSun;
 uniform vec3 sunLight;
 uniform vec3 skyLight;
 uniform vec3 groundLight;
+uniform vec3 toFill;
+uniform vec3 fillLight;
 uniform vec2 fogRange;
 uniform vec3 fogColor;
 
@@ -20,7 +22,8 @@ void Shade(vec3 worldPosition, vec3 worldNormal, vec3 tint)
     gl_Position = viewProjection * vec4(worldPosition, 1.0);
 
     vec3 normal = normalize(worldNormal);
-    vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunLight * max(dot(normal, toSun), 0.0);
+    vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunLight * max(dot(normal, toSun), 0.0) +
+                 fillLight * max(dot(normal, toFill), 0.0);
     vec3 surface = min(colorAndGlow.rgb * tint * mix(light, vec3(1.0), colorAndGlow.a), 1.0);
     color = mix(surface, fogColor, clamp((gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0));
 }

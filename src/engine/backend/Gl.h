@@ -75,7 +75,6 @@ public:
     /// Without `pixels` its contents are undefined.
     Texture(PixelFormat format, int width, int height, std::span<const std::byte> pixels = {});
 
-    unsigned Id() const { return name_; }
     /// To texture unit 0.
     void Bind() const;
     /// Replaces a rectangle, and leaves the texture bound.

@@ -41,6 +41,8 @@ void Use(const gl::Program& program, const DrawList& list)
     program.Set("sunLight", Vec3(air.SunLight.ToVector()));
     program.Set("skyLight", Vec3(air.SkyLight.ToVector()));
     program.Set("groundLight", Vec3(air.GroundLight.ToVector()));
+    program.Set("toFill", NormalizedOrZero(Flattened(list.CameraRotation * -WorldForward)));
+    program.Set("fillLight", Vec3(air.FillLight.ToVector()));
     program.Set("fogRange", Vec2(air.FogStart, air.FogEnd));
     program.Set("fogColor", Vec3(air.HorizonColor.ToVector()));
     program.Set("opacity", 1.0f);

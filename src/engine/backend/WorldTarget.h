@@ -2,12 +2,11 @@
 
 #include "engine/backend/Gl.h"
 
-#include <optional>
-
 namespace engine
 {
 
-/// Where the world is drawn before it reaches the window with smooth edges.
+/// Where the world is drawn: a multisampled picture that is then copied to the window, or the window itself where
+/// smooth edges would cost too much.
 class WorldTarget
 {
 public:
@@ -15,14 +14,16 @@ public:
 
     /// Directs drawing here, and clears.
     void Begin(glm::ivec2 size, Color background);
-    /// Copies the picture to the window, and directs drawing there.
-    void End();
+    /// Leaves the picture in the window, and directs drawing there.
+    void End() const;
 
 private:
-    void Resize(glm::ivec2 size);
+    /// Says whether a multisampled picture of the present size could be made, and the window takes it.
+    bool Allocate();
+    void CopyToWindow() const;
 
-    int samples_;
     glm::ivec2 size_;
+    bool isMultisampled_ = false;
     gl::Name framebuffer_;
     gl::Name color_;
     gl::Name depth_;

@@ -14,7 +14,9 @@ struct Atmosphere
     Color SunLight{0.5f, 0.44f, 0.32f};
     /// The ambient light on surfaces that face up, and on those that face down.
     Color SkyLight{0.68f, 0.72f, 0.82f};
-    Color GroundLight{0.56f, 0.53f, 0.6f};
+    Color GroundLight{0.56f, 0.54f, 0.64f};
+    /// Level light from behind the camera, so that faces read well whichever way the view turns.
+    Color FillLight{0.2f, 0.19f, 0.15f};
 
     Color ZenithColor{0.2f, 0.55f, 0.98f};
     /// Also the colour of the fog.
@@ -24,10 +26,11 @@ struct Atmosphere
     float FogEnd = 250;
 
     /// Of the soft shadows under figures.
-    Color ShadowColor{0.07f, 0.09f, 0.22f, 0.42f};
+    Color ShadowColor{0.07f, 0.09f, 0.22f, 0.5f};
 
     BOOST_DESCRIBE_CLASS(Atmosphere, (),
-                         (SunLight, SkyLight, GroundLight, ZenithColor, HorizonColor, FogStart, FogEnd, ShadowColor),
+                         (SunLight, SkyLight, GroundLight, FillLight, ZenithColor, HorizonColor, FogStart, FogEnd,
+                          ShadowColor),
                          (), ())
 };
 
