@@ -165,7 +165,7 @@ private:
     engine::Vec2 ScreenPointOf(engine::Vec3 worldPosition) const;
     const engine::Asset<engine::Sprite>& IconOf(const TableWeaponData& weapon) const;
 
-    void SelectTab(bool isArmy);
+    void HighlightTab(bool isArmy);
     void PlaceUnitBuyIcons();
     void RefreshUnitPrices();
 
@@ -177,8 +177,6 @@ private:
     engine::Routine CoDelayClearUICloase();
 
     void ItemOfferRewardProcess(bool isAD);
-    void PayGoldOffer(bool isAD);
-    void PayHealthOffer(bool isAD);
     void WeaponOfferRewardPorcess(bool isAD);
 
     void ShowResultTitle(bool isClear);
@@ -192,6 +190,6 @@ private:
     std::string TimerTextBuilder;
     engine::RoutineId bannerRoutine_{};
     engine::Vec2 screenSize_;
-    /// This run's reward has been saved, and the result screen's buttons are dead.
-    bool isRewardPaid_ = false;
+    /// The result screen's buttons are dead once one of them has been heeded.
+    bool isAwaitingResultChoice_ = false;
 };

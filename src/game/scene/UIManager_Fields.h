@@ -117,11 +117,13 @@ struct PauseScreenFields
     engine::Handle<engine::Image> Pause_Sound;
     engine::Handle<engine::SceneObject> Pause_PlayBtn;
     engine::Handle<engine::Text> Pause_Title, Pause_SectorNumber, Pause_ExitText;
+    /// Shown in the lobby only.
+    engine::Handle<engine::SceneObject> Pause_QuitBtn;
     std::string PrivacyPolicyUrl;
 
     BOOST_DESCRIBE_CLASS(PauseScreenFields, (),
                          (PausePanel, Pause_Sound, Pause_PlayBtn, Pause_Title, Pause_SectorNumber, Pause_ExitText,
-                          PrivacyPolicyUrl),
+                          Pause_QuitBtn, PrivacyPolicyUrl),
                          (), ())
 };
 

@@ -1,0 +1,64 @@
+#include "game/scene/UpgradeTrack.h"
+
+#include "engine/core/Culture.h"
+#include "game/scene/GameDataManager.h"
+#include "game/scene/TableManager.h"
+#include "game/scene/UIManager.h"
+
+using namespace engine;
+
+template <class Track>
+std::optional<int> UpgradeTrack<Track>::NextPrice() const
+{
+    return TableManager::Instance()->PriceOf(track_, GameDataManager::Instance()->Level(track_) + 1);
+}
+
+template <class Track>
+bool UpgradeTrack<Track>::IsAffordable() const
+{
+    const std::optional<int> price = NextPrice();
+    return price && GameDataManager::Instance()->Gold() >= *price;
+}
+
+template <class Track>
+bool UpgradeTrack<Track>::IsObtainable() const
+{
+    return IsAffordable() || (NextPrice() && GameDataManager::Instance()->GetAdvertiseUpgrade(track_));
+}
+
+template <class Track>
+void UpgradeTrack<Track>::Show(const PurchaseWidgets& row, std::string_view topLevelCaption) const
+{
+    GameDataManager& progress = *GameDataManager::Instance();
+    UIManager& screens = *UIManager::Instance();
+    if (IsAffordable())
+        progress.SetAdvertiseUpgrade(track_, false);
+
+    const std::optional<int> price = NextPrice();
+    const bool isObtainable = IsObtainable();
+    const bool isAdvertised = isObtainable && !IsAffordable();
+    row.Level->SetValue(price ? "Level " + Culture::Get().Format(progress.Level(track_)) : topLevelCaption);
+    row.Price->SetValue(price ? screens.GetCommaText(*price) : "MAX");
+    row.Price->Color = price && !isObtainable ? screens.COLOR_PURCHASE_NEGATIVE : screens.COLOR_PURCHASE_POSITIVE;
+    row.GoldButton->SetActive(!isAdvertised);
+    row.AdButton->SetActive(isAdvertised);
+    row.Dim->SetActive(!isObtainable);
+}
+
+template <class Track>
+bool UpgradeTrack<Track>::Raise(bool isAD) const
+{
+    const std::optional<int> price = NextPrice();
+    if (!price || (!isAD && !IsAffordable()))
+        return false;
+
+    GameDataManager& progress = *GameDataManager::Instance();
+    if (!isAD)
+        progress.SetGold(progress.Gold() - *price);
+    progress.SetLevel(track_, progress.Level(track_) + 1);
+    progress.SetAdvertiseUpgrade(track_, !isAD && NextPrice() && !IsAffordable());
+    return true;
+}
+
+template class UpgradeTrack<PlayerStatType>;
+template class UpgradeTrack<WeaponType>;
