@@ -101,6 +101,8 @@ public:
     WeaponDetailType GetWeaponRandomData(bool isOfferMode);
 
 private:
+    static constexpr int BoxGroupCount = 5;
+
     void OnCreate() override;
 
     void LoadConfig(const OrvaneBase::PackedTables& file);

@@ -1,0 +1,200 @@
+#include "game/scene/GameDataManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/Analytics/AnalyticsManager.h"
+#include "game/scene/TableManager.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace engine;
+
+namespace
+{
+
+constexpr std::string_view GoldKey = "PlayerGold";
+constexpr std::string_view SoundKey = "SoundSwitch";
+constexpr std::string_view SkipAdKey = "IsSkip_AD";
+constexpr std::string_view UnitCountKey = "PlayerUnitCount";
+constexpr std::string_view LeftUnitKey = "HasLeftStartUnit";
+constexpr std::string_view RightUnitKey = "HasRightStartUnit";
+constexpr std::string_view BestSectorKey = "HighScoreSector";
+
+/// Where one track's level is saved and cached.
+struct SavedLevel
+{
+    std::string_view Key;
+    int GameDataManager::*Cache;
+};
+
+const SavedLevel& SavedLevelOf(PlayerStatType track)
+{
+    static constexpr std::array<SavedLevel, StatTracks.size()> Levels{{
+        {"PlayerSpeedLv", &GameDataManager::CachedPlayerSpeedLv},
+        {"PlayerAttackLv", &GameDataManager::CachedPlayerAttackLv},
+        {"PlayerHealthLv", &GameDataManager::CachedPlayerHealthLv},
+    }};
+    return Levels.at(static_cast<std::size_t>(track) - 1);
+}
+
+const SavedLevel& SavedLevelOf(WeaponType track)
+{
+    static constexpr std::array<SavedLevel, WeaponTracks.size()> Levels{{
+        {"WeaponPistolLv", &GameDataManager::CachedWeaponPistolLv},
+        {"WeaponRifleLv", &GameDataManager::CachedWeaponRifleLv},
+        {"WeaponShotGunLv", &GameDataManager::CachedWeaponShotGunLv},
+        {"WeaponLauncherLv", &GameDataManager::CachedWeaponLauncherLv},
+        {"WeaponFlameThrowerLv", &GameDataManager::CachedWeaponFlameThrowerLv},
+    }};
+    return Levels.at(static_cast<std::size_t>(track) - 1);
+}
+
+template <class Track>
+std::string OfferKey(Track track)
+{
+    return fmt::format("WatchAD_{0}", EnumName(track));
+}
+
+/// A save may come from a version with longer tables, or be damaged. The file keeps what it says until the next change.
+int ReadWithin(std::string_view key, int fallback, int lowest, int highest)
+{
+    const int saved = SaveStore::Get().GetInt(key, fallback);
+    const int nearest = std::clamp(saved, lowest, highest);
+    if (nearest != saved)
+        Log::Warning("The saved {} is {}, which the game doesn't have. It is read as {}.", key, saved, nearest);
+    return nearest;
+}
+
+} // namespace
+
+void GameDataManager::OnCreate()
+{
+    IsWatchAD_StartUnit = false;
+    SetIsSkip_AD(false);
+    ClearAdvertiseUpgradde(false);
+}
+
+void GameDataManager::OnStart()
+{
+    const SaveStore& store = SaveStore::Get();
+    const TableManager& tables = *TableManager::Instance();
+    CachedGold = ReadWithin(GoldKey, 0, 0, std::numeric_limits<int>::max());
+    CachedSoundSwitch = store.GetBool(SoundKey, true);
+    CachedIsSkipAD = store.GetBool(SkipAdKey);
+    CachedHasLeftStartUnit = store.GetBool(LeftUnitKey);
+    CachedHasRightStartUnit = store.GetBool(RightUnitKey);
+    CachedPlayerStartUnitCount = ReadWithin(UnitCountKey, tables.DefaultUnitCount, 1, TableManager::SquadSize);
+    ForEachTrack([&](auto track) {
+        const SavedLevel& level = SavedLevelOf(track);
+        this->*level.Cache = ReadWithin(level.Key, 1, 1, tables.TopLevel(track));
+    });
+    CachedHighScoreSector = ReadWithin(BestSectorKey, 1, 1, tables.SectorDictionaty.Count());
+}
+
+void GameDataManager::SetGold(int gold)
+{
+    CachedGold = gold;
+    SaveStore::Get().SetInt(GoldKey, gold);
+}
+
+void GameDataManager::AddGold(long long amount)
+{
+    SetGold(SaturatingAdd(CachedGold, amount));
+}
+
+void GameDataManager::SetSoundSwitch(bool isOn)
+{
+    CachedSoundSwitch = isOn;
+    SaveStore::Get().SetBool(SoundKey, isOn);
+}
+
+void GameDataManager::SetIsSkip_AD(bool isSkipped)
+{
+    CachedIsSkipAD = isSkipped;
+    SaveStore::Get().SetBool(SkipAdKey, isSkipped);
+}
+
+void GameDataManager::SetPlayerStartUnitCount(int count)
+{
+    CachedPlayerStartUnitCount = count;
+    SaveStore::Get().SetInt(UnitCountKey, count);
+}
+
+void GameDataManager::SetHasLeftStartUnit(bool isBought)
+{
+    CachedHasLeftStartUnit = isBought;
+    SaveStore::Get().SetBool(LeftUnitKey, isBought);
+}
+
+void GameDataManager::SetHasRightStartUnit(bool isBought)
+{
+    CachedHasRightStartUnit = isBought;
+    SaveStore::Get().SetBool(RightUnitKey, isBought);
+}
+
+void GameDataManager::SetHighScoreSector(int sector)
+{
+    if (auto* analytics = OrvaneBase::AnalyticsManager::Instance())
+        analytics->TrackingEvent(fmt::format("af_sector_{0}", sector));
+    CachedHighScoreSector = sector;
+    SaveStore::Get().SetInt(BestSectorKey, sector);
+}
+
+int GameDataManager::Level(PlayerStatType track) const
+{
+    return this->*SavedLevelOf(track).Cache;
+}
+
+int GameDataManager::Level(WeaponType track) const
+{
+    return this->*SavedLevelOf(track).Cache;
+}
+
+void GameDataManager::SetLevel(PlayerStatType track, int level)
+{
+    this->*SavedLevelOf(track).Cache = level;
+    SaveStore::Get().SetInt(SavedLevelOf(track).Key, level);
+}
+
+void GameDataManager::SetLevel(WeaponType track, int level)
+{
+    this->*SavedLevelOf(track).Cache = level;
+    SaveStore::Get().SetInt(SavedLevelOf(track).Key, level);
+}
+
+bool GameDataManager::GetAdvertiseUpgrade(PlayerStatType track) const
+{
+    return SaveStore::Get().GetBool(OfferKey(track));
+}
+
+bool GameDataManager::GetAdvertiseUpgrade(WeaponType track) const
+{
+    return SaveStore::Get().GetBool(OfferKey(track));
+}
+
+void GameDataManager::SetAdvertiseUpgrade(PlayerStatType track, bool isWatch)
+{
+    SaveStore::Get().SetBool(OfferKey(track), isWatch);
+}
+
+void GameDataManager::SetAdvertiseUpgrade(WeaponType track, bool isWatch)
+{
+    SaveStore::Get().SetBool(OfferKey(track), isWatch);
+}
+
+void GameDataManager::ClearAdvertiseUpgradde(bool isWatch)
+{
+    ForEachTrack([&](auto track) { SetAdvertiseUpgrade(track, isWatch); });
+}
+
+void GameDataManager::OnCacheClear()
+{
+    SaveStore& store = SaveStore::Get();
+    // The two places go with the count: left behind, they would show soldiers that no run has.
+    for (const std::string_view key : {GoldKey, SoundKey, SkipAdKey, UnitCountKey, LeftUnitKey, RightUnitKey})
+        store.DeleteKey(key);
+    ForEachTrack([&](auto track) { store.DeleteKey(SavedLevelOf(track).Key); });
+    store.DeleteKey(BestSectorKey);
+    ForEachTrack([&](auto track) { store.DeleteKey(OfferKey(track)); });
+}
