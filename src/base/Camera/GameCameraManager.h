@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ private:
     /// Measured from the pose in which the camera is authored.
     float RayDist = 0;
     std::vector<engine::Handle<FadeBuilding>> BuildingArr;
+    std::vector<engine::RayHit> hits_;
     std::vector<FadeBuilding*> blocked_;
     int buildingMask_ = 0;
 

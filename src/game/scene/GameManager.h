@@ -5,6 +5,7 @@
 #include "game/Data/GameEnums.h"
 #include "game/Data/TableSector.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ public:
     /// The drops that lie in the field.
     List<FieldItemController> FieldItemList;
     List<FieldItemController> FieldWeaponAdList;
+
+    /// Adds a script to one of these lists, unless it is there.
+    template <class T>
+    static void Enlist(List<T>& list, T& script)
+    {
+        if (std::ranges::find(list, &script, &engine::Handle<T>::Get) == list.end())
+            list.emplace_back(&script);
+    }
 
     // The run
 

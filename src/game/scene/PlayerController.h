@@ -3,6 +3,8 @@
 #include "base/Singletons/MonoSingleton.h"
 #include "engine/ecs/Entity.h"
 #include "game/Data/TableRecords.h"
+#include "game/ECS_ComponentData/GameManagerComponentData.h"
+#include "game/ECS_ComponentData/PlayerComponentData.h"
 #include "game/scene/PlayerUnitController.h"
 
 #include <array>
@@ -13,7 +15,6 @@ class NavigationMover;
 }
 
 class PlayerUnitControlSystem;
-struct PlayerEquipedWeaponData;
 
 /// The squad: it walks by the joystick, and keeps the soldiers, their health, their weapon and the ammunition that they
 /// share. Every hit goes to the front soldier; when that one falls, the next takes over with full health.
@@ -38,7 +39,7 @@ public:
     float UnitHP = 0;
     float PlayerHP = 0;
     int CurrentUnitCount = 0;
-    /// Null before the first run.
+    /// The default weapon from the start of the scene on.
     const TableWeaponData* CurrentWeaponData = nullptr;
     /// The joystick's deflection in world axes.
     engine::Vec3 Direction;
@@ -79,6 +80,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnLateUpdate() override;
 
     void FindEntities();
@@ -88,10 +90,13 @@ private:
     void Walk();
     void PublishPositions();
 
+    void RestoreHealth();
     void ShowSoldiers();
     void LoseFrontSoldier();
-    void Equip(int weaponIndex, PlayerEquipedWeaponData& weapon);
-    void Restock(PlayerEquipedWeaponData& weapon);
+    void Equip(int weaponIndex);
+    void Restock();
+    void AddAmmunition(int amount);
+    void TakeLostSoldiersShare();
     bool HoldsFlameThrower() const;
     /// One soldier's share of the held weapon's stock.
     int AmmunitionShare() const;
@@ -100,6 +105,9 @@ private:
     /// The holders of PlayerGroupComponent and of PlayerEquipedWeaponData.
     engine::ecs::Entity PlayerEntity;
     engine::ecs::Entity GameDataEntity;
+    /// Working copies of those two components.
+    PlayerGroupComponent PlayerEntityComponent;
+    PlayerEquipedWeaponData ECS_PlayerWeaponData;
     PlayerUnitControlSystem* ECS_PlayerControlSystem = nullptr;
 
     BOOST_DESCRIBE_CLASS(PlayerController, (),

@@ -1,0 +1,156 @@
+#include "game/scene/FieldItemController.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scene/GameManager.h"
+#include "game/scene/ItemSpwanPoint.h"
+#include "game/scene/TableManager.h"
+#include "game/scene/UIManager.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr float PopSeconds = 1;
+constexpr float ShrinkSeconds = 1;
+/// From the start of the shrinking.
+constexpr float VanishSeconds = 1.3f;
+
+} // namespace
+
+void FieldItemController::OnStart()
+{
+    AccumTime = 0;
+    if (ItemType == FieldItemType::UNIT)
+        OnInitSetting();
+}
+
+void FieldItemController::OnUpdate()
+{
+    if (UICanvas && (ItemType == FieldItemType::UNIT || ItemType == FieldItemType::WEAPON_AD))
+    {
+        TurnSignToCamera();
+        if (ItemType == FieldItemType::UNIT && IsAffordable() != PurchasePossible)
+            ShowAffordability();
+    }
+    if (!IsDontDestroy && !IsCheatItem && ItemType != FieldItemType::WEAPON_AD)
+        Age();
+    if (IsAlive() && waitingSoldier_)
+        TryPickUp();
+}
+
+void FieldItemController::OnInitSetting()
+{
+    GameManager& game = *GameManager::Instance();
+    if (!IsDontDestroy)
+    {
+        GameManager::Enlist(game.FieldItemList, *this);
+        return;
+    }
+    GameManager::Enlist(game.DontDestroyFieldItemList, *this);
+    if (ItemType == FieldItemType::UNIT)
+        GameManager::Enlist(game.FieldUnitItemList, *this);
+    else if (ItemType == FieldItemType::WEAPON)
+        CheatInputWeaponData();
+}
+
+void FieldItemController::OnDataSetting(FieldItemType itemType, float value, ItemSpwanPoint& usingPoint,
+                                        float weaponRate, WeaponDetailType weaponType)
+{
+    UsingPoint = &usingPoint;
+    UseValue = value;
+    ItemType = itemType;
+    WeaponType = weaponType;
+    WeaponOfferRate = weaponRate;
+    AccumTime = 0;
+    IsDontDestroy = false;
+    IsTween = false;
+    if (GoNotiAD)
+        GoNotiAD->SetActive(false);
+
+    Object().SetPosition(usingPoint.GetPosition());
+    Object().SetLocalScale(Vec3(0));
+    Tweens::Get().Scale(Object(), Vec3(1), PopSeconds).SetEase(Ease::OutBack).SetId(Object());
+}
+
+void FieldItemController::AdWeaponSetting(int weaponIndex)
+{
+    GoNotiAD->SetActive(true);
+    GameManager::Enlist(GameManager::Instance()->FieldWeaponAdList, *this);
+    ItemType = FieldItemType::WEAPON_AD;
+    UseValue = static_cast<float>(weaponIndex);
+}
+
+void FieldItemController::OnDestroyObject()
+{
+    if (!IsAlive())
+        return;
+    if (IsKept())
+    {
+        Object().SetActive(false);
+        return;
+    }
+    GameManager& game = *GameManager::Instance();
+    if (UsingPoint)
+        GameManager::Enlist(ItemType == FieldItemType::WEAPON ? game.SpawnWeaponPointList : game.SpawnBoxPointList,
+                            *UsingPoint);
+    std::erase(game.FieldItemList, Handle(this));
+    std::erase(game.FieldWeaponAdList, Handle(this));
+    Object().DestroyNow();
+}
+
+void FieldItemController::Refresh_FieldUnitUI()
+{
+    if (ItemType != FieldItemType::UNIT || !Object().IsActiveInHierarchy())
+        return;
+    if (UseValue <= 0)
+        UseValue = static_cast<float>(TableManager::Instance()->SectorDictionaty.At(SectorNumber).UNIT_UNLOCK_GOLD);
+    if (PriceText)
+        PriceText->SetValue(UIManager::Instance()->GetCommaText(UseValue));
+    ShowAffordability();
+}
+
+void FieldItemController::CheatInputWeaponData()
+{
+    UseValue = static_cast<float>(TableManager::Instance()->GetWeaponIndex(WeaponType));
+}
+
+bool FieldItemController::IsKept() const
+{
+    // Every run makes its own advertised weapons, so hidden ones would pile up.
+    return IsDontDestroy && !IsCheatItem && ItemType != FieldItemType::WEAPON_AD;
+}
+
+bool FieldItemController::IsAffordable() const
+{
+    return RoundToInt(UseValue) <= GameManager::Instance()->PlayerGold;
+}
+
+void FieldItemController::ShowAffordability()
+{
+    const UIManager& ui = *UIManager::Instance();
+    PurchasePossible = IsAffordable();
+    if (UnitPriceBackground)
+        UnitPriceBackground->Sprite = PurchasePossible ? ui.Spr_UnitBuyPositive : ui.Spr_UnitBuyNegative;
+}
+
+void FieldItemController::TurnSignToCamera()
+{
+    SceneObject& sign = UICanvas->Object();
+    sign.SetForward(Flattened(Camera::Main()->Object().Position() - sign.Position()));
+}
+
+void FieldItemController::Age()
+{
+    AccumTime += Time::Get().Delta();
+    const float overdue = AccumTime - TableManager::Instance()->ItemDisapearTime;
+    if (overdue > 0 && !std::exchange(IsTween, true))
+        Tweens::Get().Scale(Object(), Vec3(0), ShrinkSeconds).SetEase(Ease::InBack);
+    if (overdue > VanishSeconds)
+        OnDestroyObject();
+}
