@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Random.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Pointers.h"
 #include "support/engine/TestFiles.h"
 #include "support/engine/TestLog.h"
 
@@ -55,6 +57,8 @@ protected:
     engine::Random random;
     engine::Assets assets{{files.Path(), BuiltAssetDirectory()}};
     engine::Tweens tweens;
+    engine::Audio audio;
+    engine::Pointers pointers;
     engine::ComponentTypes types;
     engine::Scene scene;
 };

@@ -1,6 +1,33 @@
 #include "support/game/HeadlessGame.h"
 
 #include "engine/core/Math.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace
+{
+
+constexpr int TappingFinger = 1;
+constexpr int SteeringFinger = 2;
+
+Vec2 MiddleOf(const SceneObject& widget)
+{
+    const WidgetFrame frame = FrameOf(widget);
+    return frame.ToScreen(frame.Extent.Center());
+}
+
+Vec2 StickPlace()
+{
+    return Screen::Get().Size * Vec2(0.5f, 0.3f);
+}
+
+} // namespace
 
 HeadlessGame::HeadlessGame()
 {
@@ -17,13 +44,50 @@ void HeadlessGame::Launch()
 
 void HeadlessGame::Run(float seconds)
 {
-    for (int frames = engine::RoundToInt(seconds / FrameSeconds); frames > 0; --frames)
+    for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames)
         Step();
 }
 
-bool HeadlessGame::RunUntil(const engine::FunctionRef<bool()>& isDone, float limitSeconds)
+bool HeadlessGame::RunUntil(const FunctionRef<bool()>& isDone, float limitSeconds)
 {
-    for (int frames = engine::RoundToInt(limitSeconds / FrameSeconds); frames > 0 && !isDone(); --frames)
+    for (int frames = RoundToInt(limitSeconds / FrameSeconds); frames > 0 && !isDone(); --frames)
         Step();
     return isDone();
+}
+
+bool HeadlessGame::CanTap(std::string_view button) const
+{
+    const SceneObject* object = Scene::Get().FindObject(button);
+    const PointerTarget* reached = object ? Pointers::TargetAt(MiddleOf(*object)) : nullptr;
+    return reached && &reached->Object() == object;
+}
+
+void HeadlessGame::Tap(std::string_view button)
+{
+    if (!CanTap(button))
+        throw std::runtime_error(std::string(button) + " is hidden or covered");
+    const Vec2 place = MiddleOf(*Scene::Get().FindObject(button));
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
+    {
+        Pointers::Get().Push({phase, place, TappingFinger});
+        Step();
+    }
+}
+
+void HeadlessGame::PushStick(Vec2 deflection)
+{
+    if (!stick_)
+        stick_ = Scene::Get().FindFirst<FloatingJoystick>();
+    if (!stick_)
+        return;
+    if (!stick_->GetEnable())
+        Pointers::Get().Push({PointerPhase::Down, StickPlace(), SteeringFinger});
+    const Vec2 travel = deflection * stick_->Radius * Canvas::PixelsPerUnit();
+    Pointers::Get().Push({PointerPhase::Move, StickPlace() + travel, SteeringFinger});
+}
+
+void HeadlessGame::ReleaseStick()
+{
+    // Off the screen, so that it can't click whatever it came down on.
+    Pointers::Get().Push({PointerPhase::Up, -Screen::Get().Size, SteeringFinger});
 }

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/core/FunctionRef.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "support/engine/TestFiles.h"
 
 #include <optional>
@@ -30,6 +31,17 @@ public:
     /// Steps until `isDone`; false if `limitSeconds` of real time pass first.
     [[nodiscard]] bool RunUntil(const engine::FunctionRef<bool()>& isDone, float limitSeconds);
 
+    // The player's fingers. They send real pointer events, and so reach only what a player could.
+
+    /// Whether a touch in the middle of the active object of this name, or at this path, would reach it.
+    bool CanTap(std::string_view button) const;
+    /// Presses it for a frame and lets go. Throws when it is hidden or covered.
+    void Tap(std::string_view button);
+    /// Holds the joystick from the next step on; a deflection of length 1 is all the way.
+    void PushStick(engine::Vec2 deflection);
+    void ReleaseStick();
+
 private:
+    engine::Handle<engine::FloatingJoystick> stick_;
     std::optional<Game> game_;
 };
