@@ -44,6 +44,7 @@ void FrameLoop::RunFrame()
     const Clock::time_point before = std::exchange(lastFrame_, Clock::now());
     Screen::Get().Size = window_.Size();
     client_.Step(std::chrono::duration<float>(lastFrame_ - before).count());
+    mixer_.Update();
     presenter_.Draw();
     window_.Swap();
 }
@@ -106,6 +107,7 @@ void FrameLoop::SetPaused(bool isPaused)
     if (std::exchange(isPaused_, isPaused) == isPaused)
         return;
     client_.SetPaused(isPaused);
+    mixer_.SetPaused(isPaused);
     lastFrame_ = Clock::now();
 }
 

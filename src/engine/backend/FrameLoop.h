@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/Mixer.h"
 #include "engine/backend/Presenter.h"
 #include "engine/backend/Window.h"
 #include "engine/ui/Pointers.h"
@@ -46,6 +47,7 @@ private:
     Window& window_;
     LoopClient client_;
     Presenter presenter_;
+    Mixer mixer_;
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point nextFrame_ = lastFrame_;
     bool isPaused_ = false;

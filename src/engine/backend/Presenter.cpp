@@ -12,6 +12,7 @@ void Presenter::Draw()
     if (list_.HasCamera)
         DrawWorld();
     target_.End();
+    canvases_.Paint();
 }
 
 void Presenter::DrawWorld()

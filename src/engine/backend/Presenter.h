@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/CanvasPainter.h"
 #include "engine/backend/MeshPainter.h"
 #include "engine/backend/QuadPainter.h"
 #include "engine/backend/SkyPainter.h"
@@ -24,6 +25,7 @@ private:
     MeshPainter meshes_;
     SkyPainter sky_;
     QuadPainter quads_;
+    CanvasPainter canvases_;
 };
 
 } // namespace engine

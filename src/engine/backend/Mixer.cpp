@@ -1,0 +1,110 @@
+#include "engine/backend/Mixer.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace engine
+{
+namespace
+{
+
+constexpr int SampleRate = 44100;
+constexpr int BufferSamples = 1024;
+constexpr int Stereo = 2;
+constexpr int EveryChannel = -1;
+constexpr int Endlessly = -1;
+/// A sound that is cut off in mid-wave clicks.
+constexpr int FadeMilliseconds = 50;
+
+void SetVolume(int channel, const Voice& voice)
+{
+    Mix_Volume(channel, RoundToInt(Audio::Get().VolumeOf(voice) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+Mixer::Mixer() : hasDevice_(Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples) == 0)
+{
+    if (hasDevice_)
+        Mix_AllocateChannels(ChannelCount);
+    else
+        Log::Info("Playing without sound: {}", Mix_GetError());
+}
+
+Mixer::~Mixer()
+{
+    chunks_.clear();
+    if (hasDevice_)
+        Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Update()
+{
+    const Audio& audio = Audio::Get();
+    if (std::exchange(isSuspended_, audio.IsSuspended) != audio.IsSuspended)
+        SetPaused(false);
+    if (!hasDevice_ || isSuspended_)
+        return;
+
+    FadeOutEndedVoices();
+    for (const Voice& voice : audio.Voices())
+    {
+        if (voice.Id > newestVoiceId_)
+            Start(voice);
+        else if (const auto* channel = std::ranges::find(voiceIds_, voice.Id); channel != voiceIds_.end())
+            SetVolume(static_cast<int>(channel - voiceIds_.begin()), voice);
+    }
+}
+
+void Mixer::SetPaused(bool isPaused)
+{
+    if (hasDevice_)
+        (isPaused || isSuspended_ ? Mix_Pause : Mix_Resume)(EveryChannel);
+}
+
+void Mixer::FadeOutEndedVoices()
+{
+    const std::span<const Voice> voices = Audio::Get().Voices();
+    for (int channel = 0; channel < ChannelCount; ++channel)
+    {
+        std::uint64_t& id = voiceIds_[channel];
+        if (id == 0 || std::ranges::find(voices, id, &Voice::Id) != voices.end())
+            continue;
+        id = 0;
+        // The library does not fade a channel that is silent already, and a loop would hold it for ever.
+        if (Mix_FadeOutChannel(channel, FadeMilliseconds) == 0)
+            Mix_HaltChannel(channel);
+    }
+}
+
+void Mixer::Start(const Voice& voice)
+{
+    newestVoiceId_ = voice.Id;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+    {
+        if (Mix_Playing(channel))
+            continue;
+        voiceIds_[channel] = voice.Id;
+        SetVolume(channel, voice);
+        Mix_PlayChannel(channel, &ChunkOf(*voice.Clip), voice.IsLooping ? Endlessly : 0);
+        return;
+    }
+}
+
+Mix_Chunk& Mixer::ChunkOf(const AudioClip& clip)
+{
+    if (const auto known = chunks_.find(&clip); known != chunks_.end())
+        return *known->second;
+    Chunk chunk(Mix_LoadWAV(Assets::Get().Locate(clip.Path).c_str()), Mix_FreeChunk);
+    if (!chunk)
+        throw DataError(clip.Path + ": " + Mix_GetError());
+    return *chunks_.emplace(&clip, std::move(chunk)).first->second;
+}
+
+} // namespace engine
