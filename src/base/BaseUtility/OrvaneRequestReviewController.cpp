@@ -1,5 +1,6 @@
 #include "base/BaseUtility/OrvaneRequestReviewController.h"
 
+#include "base/Utility/GameUtility.h"
 #include "engine/core/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/scene/SoundManager.h"
@@ -126,7 +127,7 @@ void OrvaneRequestReviewController::OnClickReviewNo()
 void OrvaneRequestReviewController::OnClickStar(int starIdx)
 {
     PlayClick();
-    for (int i = 0; i < std::ssize(GoStarList); ++i)
+    for (int i = 0; !GameUtility::OutOfRange(i, GoStarList); ++i)
         if (GoStarList[i])
             GoStarList[i]->SetActive(i <= starIdx);
 }

@@ -1,7 +1,8 @@
 #include "base/BaseUtility/OrvaneTweenRoulette.h"
 
+#include "base/Utility/GameUtility_Transform.h"
+
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -87,6 +88,5 @@ void OrvaneTweenRoulette::TweenRoulette()
 
 float OrvaneTweenRoulette::GetConvertedAngle(float angle)
 {
-    const float remainder = std::fmod(angle, 360.0f);
-    return remainder > 180 ? remainder - 360 : remainder;
+    return GameUtility::WrapAngle(angle);
 }
