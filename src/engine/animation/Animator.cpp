@@ -100,7 +100,7 @@ void Animator::ApplyPose()
     if (!Controller || !Controller->Model)
         return;
     for (const Handle<BoneAttachment>& attachment : attachments_)
-        if (attachment && attachment->IsRunning())
+        if (attachment && attachment->Object().IsActiveInHierarchy())
             attachment->Follow(Controller->Model->Rig, playback_.CurrentPose());
 }
 

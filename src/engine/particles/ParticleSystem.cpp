@@ -84,30 +84,14 @@ void ParticleSystem::Stop(bool withChildren)
     ForEachSystem(*this, withChildren, [](ParticleSystem& system) { system.isPlaying_ = false; });
 }
 
-int ParticleSystem::ParticleCount() const
-{
-    int count = 0;
-    for (const Emission& emission : emissions_)
-        ForEachParticle(emission, [&](const Particle&, float) { ++count; });
-    return count;
-}
-
 void ParticleSystem::Submit(DrawList& list) const
 {
     if (emissions_.empty())
         return;
-    const EmitterFrame now = Frame();
-    const DrawOrder order = list.OrderOf(*this, now.Position);
-    const Vec4 tint = BaseColor().ToVector();
     for (const ParticleEmitter& emitter : Effect->Emitters)
         for (const Emission& emission : emissions_)
             if (emission.Emitter == &emitter)
-                ForEachParticle(emission, [&](const Particle& particle, float age) {
-                    QuadDraw quad = particle.Show(age, emitter.IsLocal ? now : emission.Frame, list);
-                    quad.Tint = Color::FromVector(quad.Tint.ToVector() * tint);
-                    quad.Order = order;
-                    list.AddParticle(quad);
-                });
+                Submit(emission, list);
 }
 
 void ParticleSystem::OnEnable()
@@ -179,16 +163,22 @@ EmitterFrame ParticleSystem::Frame() const
     return {Object().Position(), Object().Rotation(), Object().WorldScale().x};
 }
 
-void ParticleSystem::ForEachParticle(const Emission& emission, const FunctionRef<void(const Particle&, float)>& visit)
+void ParticleSystem::Submit(const Emission& emission, DrawList& list) const
 {
+    const EmitterFrame frame = emission.Emitter->IsLocal ? Frame() : emission.Frame;
+    const DrawOrder order = list.OrderOf(*this, Object().Position());
+    const float interval = emission.Span / static_cast<float>(emission.Count);
     RandomStream random(emission.Seed);
     for (int younger = emission.Count - 1; younger >= 0; --younger)
     {
         const Particle particle(*emission.Emitter, random);
-        const float age =
-            emission.Age + emission.Span * static_cast<float>(younger) / static_cast<float>(emission.Count);
-        if (particle.IsAliveAt(age))
-            visit(particle, age);
+        const float age = emission.Age + interval * static_cast<float>(younger);
+        if (!particle.IsAliveAt(age))
+            continue;
+        QuadDraw quad = particle.Show(age, frame, list);
+        quad.Tint = Color::FromVector(quad.Tint.ToVector() * BaseColor().ToVector());
+        quad.Order = order;
+        list.AddParticle(quad);
     }
 }
 

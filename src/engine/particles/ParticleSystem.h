@@ -32,7 +32,6 @@ public:
 
     float StartDelay() const { return Effect ? Effect->StartDelay : 0; }
     float StartLifetime() const { return Effect ? Effect->Lifetime() : 0; }
-    int ParticleCount() const;
 
     int MaterialCount() const override { return Effect ? 1 : 0; }
     void Submit(DrawList& list) const override;
@@ -59,8 +58,7 @@ private:
     void EmitBetween(double from, double to);
     void Emit(const ParticleEmitter& emitter, int count, float span);
     EmitterFrame Frame() const;
-    /// Visits the living particles of an emission, each with its age.
-    static void ForEachParticle(const Emission& emission, const FunctionRef<void(const Particle&, float)>& visit);
+    void Submit(const Emission& emission, DrawList& list) const;
 
     std::vector<Emission> emissions_;
     bool isPlaying_ = false;
