@@ -69,7 +69,7 @@ std::optional<int> Scene::FindLayer(std::string_view name) const
 void Scene::StartBehaviours()
 {
     // By index: starting one may bring others.
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < unstarted_.size(); ++i)
     {
         Behaviour* behaviour = unstarted_[i].Get();
         if (!behaviour)
@@ -87,7 +87,7 @@ template <class... Args>
 void Scene::Send(void (Behaviour::*callback)(Args...), Args... args)
 {
     StartBehaviours();
-    for (std::size_t i = 0; i < started_.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < started_.size(); ++i)
         if (Behaviour* behaviour = started_[i]; behaviour->IsRunning())
             behaviour->Guarded([&] { (behaviour->*callback)(args...); });
 }
@@ -104,7 +104,7 @@ void Scene::LateUpdate()
 
 void Scene::EndFrame()
 {
-    for (std::size_t i = 0; i < doomed_.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < doomed_.size(); ++i)
     {
         doomed_[i].SecondsLeft -= Time::Get().Delta();
         if (doomed_[i].Object && doomed_[i].SecondsLeft <= 0)

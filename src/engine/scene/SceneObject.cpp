@@ -190,7 +190,7 @@ bool SceneObject::UpdateActiveFlags()
 void SceneObject::CatchUpComponents()
 {
     // By index: a callback may add components, and add or remove children.
-    for (std::size_t i = 0; i < components_.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < components_.size(); ++i)
         components_[i]->CatchUp();
     for (std::size_t i = 0; i < children_.size();)
     {
@@ -203,7 +203,7 @@ void SceneObject::CatchUpComponents()
 void SceneObject::Dismantle()
 {
     isDying_ = true;
-    for (std::size_t i = 0; i < components_.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < components_.size(); ++i)
         components_[i]->Destroy();
     for (SceneObject* child : std::exchange(children_, {}))
         child->Dismantle();
