@@ -20,6 +20,7 @@ from kit.palette import (
     WOOD,
     darker,
     lighter,
+    mix,
 )
 
 from . import parts
@@ -72,7 +73,7 @@ def shop(name, wall, accent, storeys):
     walls = box(width, height, depth, wall) + on_walls(width, depth, front, side, side)
     awning = parts.awning(width - 1, 2, accent).moved(y=4.1, z=depth / 2)
     board = parts.sign(name, 1.25, accent).turned(x=-22).moved(y=1.8, z=depth / 2 - 0.5)
-    roof = parts.flat_roof(width, depth, CREAM, darker(wall, 0.35)) + parts.roof_clutter(width, depth) + board
+    roof = parts.flat_roof(width, depth, CREAM, mix(wall, ROOFING, 0.55)) + parts.roof_clutter(width, depth) + board
     return walls + awning + roof.moved(y=height)
 
 
@@ -90,8 +91,8 @@ def doughnut_diner():
 
 def petrol_canopy():
     """It stands on the two pump islands."""
-    roof = box(9, 0.9, 13, RED).painted(WHITE, "top") + box(1.6, 0.95, 13.1, RED)
-    name = parts.words("GAS", 2, RED).turned(x=-90, y=180).turned(y=90).moved(-2.6, 0.9)
+    roof = box(9, 0.9, 13, RED).painted(WHITE, "top") + box(9.1, 0.95, 2.2, RED) + box(9.1, 0.95, 0.7, GOLD).moved(z=1.9)
+    name = parts.words("GAS", 2, RED).turned(x=-90, y=180).moved(0, 0.9, -3.6)
     return (roof + name).moved(y=5.6)
 
 

@@ -20,7 +20,9 @@ from .colours import (
     KHAKI,
     LAWN,
     PAINT,
+    ROSE,
     SAND,
+    SKY,
     SLATE,
     STONE,
     TILE,
@@ -59,17 +61,17 @@ def suburb(ground):
     mark.zebra(ground, 0, 24, 8.8)
     mark.zebra(ground, 0, 42, 8.8)
     mark.arrow(ground, 2.4, 9)
-    mark.chevrons(ground, 0, 33)
     mark.manhole(ground, -2.6, 14)
     mark.manhole(ground, 3.4, 36.5)
-    mark.entrance(ground, 1, z=-14)
-    mark.hazard_band(ground, 0, -15.2, 18)
-    mark.way_out(ground, 56)
     mark.skid(ground, 1.5, 17)
     mark.wear(ground, (-6.5, 4, 6.5, 50))
     mark.wear(ground, (-28, 27, 28, 39))
     for x, z, colour in ((-6, 0, BLOSSOM), (6, 12, AUTUMN), (-6, 22, AUTUMN), (6, -10, BLOSSOM), (6, 44, BLOSSOM)):
         mark.leaves(ground, x, z, colour, 16)
+    mark.chevrons(ground, 0, 33)
+    mark.entrance(ground, 1, z=-14)
+    mark.hazard_band(ground, 0, -15.2, 18)
+    mark.way_out(ground, 56)
 
 
 def high_street(ground):
@@ -96,11 +98,11 @@ def high_street(ground):
     mark.arrow(ground, 2.7, 38)
     mark.manhole(ground, -2.8, 23)
     mark.manhole(ground, -2.4, 54)
-    mark.entrance(ground, 2)
-    mark.way_out(ground, 66)
     mark.skid(ground, -6, 33)
     for area in ((-8, 11, 8, 58), (-31, 20, -10, 44), (10, 34, 26, 54)):
         mark.wear(ground, area)
+    mark.entrance(ground, 2)
+    mark.way_out(ground, 66)
 
 
 def park(ground):
@@ -129,12 +131,12 @@ def park(ground):
     _picnic_rug(ground, 10.5, 22, TILE)
     _picnic_rug(ground, -11, 52, SLATE)
     ground.disc(worn, 0, 0, 4.4, 20)
-    mark.chevrons(ground, 0, 0.6)
-    mark.entrance(ground, 3, BEND, 0, -90)
-    mark.way_out(ground, 62)
     ground.scatter(mark.slime, 6, (-14, 10, 14, 52))
     for x, z, colour in ((-8, 19, BLOSSOM), (12, 31, BLOSSOM), (-12, 33, AUTUMN), (9, 53, AUTUMN), (-6, 8, AUTUMN)):
         mark.leaves(ground, x, z, colour, 20)
+    mark.chevrons(ground, 0, 0.6)
+    mark.entrance(ground, 3, BEND, 0, -90)
+    mark.way_out(ground, 62)
 
 
 def _picnic_rug(ground, x, z, colour):
@@ -159,19 +161,19 @@ def market(ground):
         tip = flat.polar(0, 34, 5.6 if heading % 90 else 7.6, heading)
         for turn, colour in ((-22.5, mix(COBBLE, SLATE, 0.5)), (22.5, COBBLE)):
             ground.paint(colour, flat.hull([(0, 34), tip, flat.polar(0, 34, 3.6, heading + turn)]))
-    mark.chevrons(ground, 0, 20.5, count=2)
     mark.manhole(ground, 3, 47)
-    mark.entrance(ground, 4)
-    mark.way_out(ground, 66)
     ground.scatter(mark.puddle, 2, (-17, 16, -6, 30))
     ground.scatter(mark.slime, 5, (-18, 42, 18, 52))
     ground.scatter(mark.paper, 24, (-19, 14, 19, 54))
     for colour in (AUTUMN, TILE, LAWN):
         ground.scatter(mark.leaves, 3, (-16, 18, 16, 50), colour)
+    mark.chevrons(ground, 0, 20.5, count=2)
+    mark.entrance(ground, 4)
+    mark.way_out(ground, 66)
 
 
 def docks(ground):
-    quay, apron = 14, darker(CONCRETE, 0.12)
+    quay, apron = 14, mix(CONCRETE, SKY, 0.15)
     ground.fill(darker(apron, 0.08), (-19, -85, quay, 64))
     mark.slabs(ground, apron, (-19, -10, quay, 64), 5.5, 0.5)
     ground.fill(ASPHALT, (-5, -5, 5, 64), (-19, -5, -5, 5))
@@ -186,12 +188,12 @@ def docks(ground):
         mark.hazard_band(ground, quay - 0.5, (near + far) / 2, far - near, 90)
     for index, (left, right) in enumerate(mark.steps(quay, 34, 1.1)):
         ground.fill(darker(lighter(WOOD, 0.15), 0.07 * (index * 2 % 3)), (left, 40, right, 50))
+    ground.scatter(mark.puddle, 3, (7, -4, 10, 58))
+    mark.wear(ground, (-14, 6, 11, 56))
+    ground.relief = _harbour(ground.random, quay)
     mark.chevrons(ground, 0, 1.5)
     mark.entrance(ground, 5, -BEND, 0, 90)
     mark.way_out(ground, 64)
-    ground.scatter(mark.puddle, 5, (5, -4, 10, 58))
-    mark.wear(ground, (-14, 6, 11, 56))
-    ground.relief = _harbour(ground.random, quay)
 
 
 def _harbour(random, quay):
@@ -210,13 +212,13 @@ def _harbour(random, quay):
 
 
 def industry(ground):
-    yard = mix(CONCRETE, KHAKI, 0.3)
+    yard = mix(STONE, KHAKI, 0.4)
     ground.fill(darker(yard, 0.25), (-19, 0, 104, 66))
-    mark.slabs(ground, darker(yard, 0.12), (-19, 0, 34, 66), 4.4, 0.5)
+    mark.slabs(ground, darker(yard, 0.17), (-19, 0, 34, 66), 4.4, 0.5)
     ground.fill(darker(ASPHALT, 0.05), (-4.5, 0, 4.5, 66))
     ground.scatter(mark.patch, 8, (-2.8, 12, 2.8, 56))
     for side in (-1, 1):
-        ground.fill(mix(TEAL, yard, 0.55), (5.7 * side - 0.9, 0, 5.7 * side + 0.9, 66))
+        ground.fill(mix(TEAL, ASPHALT, 0.35), (5.7 * side - 0.9, 0, 5.7 * side + 0.9, 66))
         ground.line(YELLOW_PAINT, 0.25, (4.6 * side, 0), (4.6 * side, 66))
     ground.text(mark.WORN_PAINT, "SLOW", 0, 23, 1.8)
     mark.trefoil(ground, 0, 34, 3.6)
@@ -227,10 +229,10 @@ def industry(ground):
     for z in (14, 26, 42, 52):
         mark.drain(ground, -3.8, z)
     mark.manhole(ground, 2.2, 26)
-    mark.entrance(ground, 6)
-    mark.way_out(ground, 66)
     mark.skid(ground, 3, 50)
     mark.wear(ground, (-15, 12, 22, 56))
+    mark.entrance(ground, 6)
+    mark.way_out(ground, 66)
 
 
 def rail_yard(ground):
@@ -241,25 +243,26 @@ def rail_yard(ground):
     for z in tracks:
         mark.railway(ground, z, -72, 80)
     mark.slabs(ground, PAVEMENT, (-19, -10, 10, 10))
-    mark.roads(ground, (-5, -5.4, 5, 64), (-19, -5, 4.6, 5))
+    mark.bent_road(ground, -BEND, 64)
     ground.scatter(mark.patch, 3, (-3, 6, 3, 14))
     for z in tracks:
         ground.fill(darker(lighter(WOOD, 0.15), 0.25), (-5.4, z - 2.1, 5.4, z + 2.1))
         mark.rails(ground, z, -5.4, 5.4)
     ground.text(mark.WORN_PAINT, "STOP", 0, 17.5, 1.8)
     ground.fill(mark.WORN_PAINT, (-4.4, 19.8, 4.4, 20.4))
+    for area in ((-26, 35, -8, 42), (8, 35, 26, 42), (-16, 57, -8, 60), (8, 57, 16, 60), (8, 12, 16, 20)):
+        ground.scatter(mark.weeds, 4, area)
+        ground.scatter(mark.tuft, 6, area)
+    mark.wear(ground, (-14, 8, 14, 58))
     mark.chevrons(ground, 0, 1.5)
     mark.chevrons(ground, 0, 39.5, count=2)
     mark.entrance(ground, 7, -BEND, 0, 90)
     mark.hazard_band(ground, 0, 62.8, 18)
     mark.chevrons(ground, 0, 59.6, count=2)
-    for area in ((-16, 34, -6, 43), (6, 34, 16, 43), (-16, 56, -6, 61), (6, 56, 16, 61), (6, 11, 16, 21)):
-        ground.scatter(mark.tuft, 7, area)
-    mark.wear(ground, (-14, 8, 14, 58))
 
 
 def downtown(ground):
-    paving, road = mix(PAVEMENT, SLATE, 0.18), darker(ASPHALT, 0.08)
+    paving, road = mix(PAVEMENT, SKY, 0.25), ASPHALT
     ground.fill(darker(paving, 0.12), (-75, 0, 64, 68))
     mark.streets(ground, (-13, 0, 13, 68), (-75, 24, 64, 44), pavement=paving, colour=road)
     ground.scatter(mark.patch, 9, (-7, 12, 7, 58))
@@ -277,11 +280,11 @@ def downtown(ground):
     _box_junction(ground, (-8.5, 28, 8.5, 40))
     mark.manhole(ground, -3, 51)
     mark.manhole(ground, 19, 31)
-    mark.entrance(ground, 8)
-    mark.way_out(ground, 68)
     mark.skid(ground, 3, 50)
     mark.wear(ground, (-12, 11, 12, 60))
     ground.scatter(mark.slime, 4, (-30, 28, 30, 40))
+    mark.entrance(ground, 8)
+    mark.way_out(ground, 68)
 
 
 def _box_junction(ground, area):
@@ -298,22 +301,23 @@ def quarantine(ground):
     road = mix(ASPHALT, WASTE, 0.35)
     ground.fill(WASTE, (-100, -75, 19, 64))
     ground.scatter(mark.blotch, 45, (-36, -14, 14, 59), WASTE, 3.4)
-    mark.roads(ground, (-5.5, -5.4, 5.5, 64), (-5.1, -5, 19, 5), colour=darker(road, 0.1))
-    mark.dashes(ground, (0, 7), (0, 54), mix(PAINT, road, 0.5))
+    mark.bent_road(ground, BEND, 64, darker(road, 0.1))
+    for near, far in ((7, 27), (36, 54)):
+        mark.dashes(ground, (0, near), (0, far), mix(PAINT, road, 0.5))
     for side in (-1, 1):
         for z in range(12, 56, 9):
-            mark.blob(ground, 5.8 * side, z + 3 * side, WASTE, 2)
+            mark.blob(ground, 5.6 * side, z + 3 * side, WASTE, 2)
     ground.scatter(mark.pebbles, 90, (-17, -8, 17, 60))
     ground.scatter(mark.crack, 34, (-14, 6, 14, 56))
-    ground.text(mix(TILE, road, 0.15), "TURN", 0, 32, 2, -8)
-    ground.text(mix(TILE, road, 0.15), "BACK", 0, 28.8, 2, -8)
+    ground.text(ROSE, "TURN", 0, 32, 2, -8)
+    ground.text(ROSE, "BACK", 0, 28.8, 2, -8)
     for x, z, radius in ((-3, 16, 1.9), (10, 27, 2.6), (-11, 43, 3), (3.5, 47, 1.7), (-24, 36, 2)):
         mark.crater(ground, x, z, radius)
+    ground.scatter(mark.slime, 10, (-16, 18, 16, 56), 1.1)
+    ground.scatter(mark.paper, 16, (-14, 0, 14, 56))
     mark.chevrons(ground, 0, 1.5)
     mark.entrance(ground, 9, BEND, 0, -90)
     mark.way_out(ground, 64)
-    ground.scatter(mark.slime, 10, (-16, 18, 16, 56), 1.1)
-    ground.scatter(mark.paper, 16, (-14, 0, 14, 56))
 
 
 def arena(ground):
@@ -335,10 +339,10 @@ def arena(ground):
     ground.text(YELLOW_PAINT, "10", 0, middle, 4.4)
     for x, z, radius in ((-12, 36, 1.8), (11, 53, 2.2), (-7, 59, 1.5), (22, 30, 1.6)):
         mark.crater(ground, x, z, radius)
-    mark.entrance(ground, 10)
     ground.scatter(mark.slime, 9, (-24, 14, 24, 72))
     for colour in (GOLD, PINK, WHITE):
         ground.scatter(mark.leaves, 7, (-24, 14, 24, 72), colour)
+    mark.entrance(ground, 10)
 
 
 ROUTE = (suburb, high_street, park, market, docks, industry, rail_yard, downtown, quarantine, arena)

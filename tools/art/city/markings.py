@@ -6,7 +6,7 @@ from kit.geometry import lerp
 from kit.palette import ASPHALT, BLUE, GUNMETAL, NAVY, PAVEMENT, STEEL, darker, lighter, mix
 
 from . import flat
-from .colours import KERB, LAWN, PAINT, RUST, SLIME, SOIL, WATER, YELLOW_PAINT
+from .colours import KERB, KHAKI, LAWN, PAINT, RUST, SLIME, SOIL, WATER, YELLOW_PAINT
 
 WORN_PAINT = mix(PAINT, ASPHALT, 0.18)
 GATE_HALF_WIDTH = 9
@@ -59,6 +59,12 @@ def roads(ground, *areas, colour=ASPHALT):
     ground.fill(KERB, *(_widened(area, 0.4) for area in areas))
     ground.fill(darker(colour, 0.17), *areas)
     ground.fill(colour, *(_widened(area, -0.4) for area in areas))
+
+
+def bent_road(ground, gate_x, far, colour=ASPHALT):
+    """Comes in from a gate at the side, and turns at the origin to run along +z."""
+    for shade, half in ((KERB, 5.4), (darker(colour, 0.17), 5), (colour, 4.6)):
+        ground.fill(shade, (-half, -half, half, far), (min(gate_x, 0), -half, max(gate_x, 0), half))
 
 
 def streets(ground, *areas, pavement=PAVEMENT, colour=ASPHALT, margin=3.4):
@@ -232,7 +238,10 @@ def slime(ground, x, z, radius=0.9):
 
 
 def puddle(ground, x, z):
-    spill(ground, x, z, mix(WATER, ground.colour_at(x, z), 0.55), 1.2)
+    colour = ground.colour_at(x, z)
+    blob(ground, x, z, darker(colour, 0.12), 1.7, 10)
+    blob(ground, x, z, mix(lighter(WATER, 0.3), colour, 0.5), 1.15, 10)
+    ripple(ground, x, z)
 
 
 def oil(ground, x, z):
@@ -274,13 +283,19 @@ def tuft(ground, x, z):
         ground.paint(darker(LAWN, 0.16), flat.placed([(0, 0.7), (0.11, 0.08), (-0.11, 0.08)], x, z, heading))
 
 
+def weeds(ground, x, z):
+    blob(ground, x, z, mix(LAWN, KHAKI, 0.3), ground.random.uniform(0.9, 1.7))
+    tuft(ground, x - 0.4, z - 0.2)
+    flowers(ground, x, z, YELLOW_PAINT)
+
+
 def flowers(ground, x, z, colour):
     for _ in range(4):
         ground.disc(colour, ground.random.gauss(x, 0.6), ground.random.gauss(z, 0.6), 0.17, 5)
 
 
 def ripple(ground, x, z):
-    half = ground.random.uniform(0.6, 1.6)
+    half = ground.random.uniform(0.5, 0.9)
     ground.paint(lighter(WATER, 0.3), [(x, z + 0.14), (x + half, z), (x, z - 0.14), (x - half, z)])
 
 

@@ -1,6 +1,6 @@
 """Pieces that many of the city's models share. Flat pieces face +z and stand just proud of the plane z = 0."""
 
-from kit import box, cylinder, disc, join, panel, polygon, prism
+from kit import box, cylinder, disc, join, panel, polygon, prism, tile
 from kit.palette import GOLD, GUNMETAL, SILVER, STEEL, WHITE, darker, lighter
 
 from . import lettering
@@ -111,7 +111,8 @@ def flat_roof(width, depth, trim, surface=ROOFING):
     """A deck inside a parapet."""
     along = box(width + 0.4, 0.7, 0.6, trim).moved(z=depth / 2 - 0.1)
     across = box(0.6, 0.7, depth - 0.8, trim).moved(x=width / 2 - 0.1).without("front", "back")
-    return box(width - 0.8, 0.15, depth - 0.8, surface) + both_ends(along + across)
+    felt = row(tile(width / 9, depth - 0.8, lighter(surface, 0.1)), 4, width / 4.5).moved(y=0.15 + PROUD)
+    return box(width - 0.8, 0.15, depth - 0.8, surface) + felt + both_ends(along + across)
 
 
 def air_conditioner():
