@@ -1,10 +1,13 @@
 #include "support/game/Battlefield.h"
 
 #include "engine/ecs/Transform.h"
+#include "engine/navigation/NavigationMover.h"
 #include "game/Data/UpgradeTracks.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/ECS_System/ZombieSpawnerSystem.h"
 #include "game/scene/GameDataManager.h"
+#include "game/scene/GameManager.h"
+#include "game/scene/GateController.h"
 #include "game/scene/PlayerController.h"
 #include "game/scene/TableManager.h"
 
@@ -55,6 +58,20 @@ Entity Boss()
 void Kill(Entity zombie)
 {
     World::Get().Require<ZombieComponent>(zombie).CurrentHP = 0;
+}
+
+void JumpToSector(int level)
+{
+    constexpr float StepsInside = 10;
+    Clear();
+    World::Get().FindSystem<ZombieSpawnerSystem>()->Enabled = true;
+    GameManager::Instance()->SectorSetting(level, true);
+
+    const SceneObject& gate = GameManager::Instance()->SectorGates.at(level - 1)->Object();
+    PlayerController& squad = *PlayerController::Instance();
+    squad.PlayerAgent->SetEnabled(false);
+    squad.Object().SetPose(gate.Position() + gate.Forward() * StepsInside, gate.Rotation());
+    squad.PlayerAgent->SetEnabled(true);
 }
 
 void Equip(WeaponDetailType weapon)

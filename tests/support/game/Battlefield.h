@@ -2,10 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ecs/Entity.h"
-#include "game/Data/GameEnums.h"
-
-struct GameFlowData;
-struct PlayerEquipedWeaponData;
+#include "game/ECS_ComponentData/GameManagerComponentData.h"
 
 /// Short cuts for staging a fight in the running game. They go where no player can, so the autopilot uses none.
 namespace Battlefield
@@ -30,6 +27,8 @@ float Wounds(engine::ecs::Entity zombie);
 engine::ecs::Entity Boss();
 void Kill(engine::ecs::Entity zombie);
 
+/// In a run: begins a sector afresh, with the squad just inside its gate.
+void JumpToSector(int level);
 void Equip(WeaponDetailType weapon);
 /// Saves the top level of every track, and both extra starting soldiers.
 void BuyEverything();

@@ -42,6 +42,14 @@ void HeadlessGame::Launch()
     Step();
 }
 
+void HeadlessGame::LaunchToLobby()
+{
+    constexpr float LongestLoad = 5;
+    Launch();
+    if (!RunUntil([this] { return CanTap("PlayButton"); }, LongestLoad))
+        throw std::runtime_error("the lobby did not open");
+}
+
 void HeadlessGame::Run(float seconds)
 {
     for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames)

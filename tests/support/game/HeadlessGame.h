@@ -22,6 +22,8 @@ public:
 
     /// Starts the game, ending the previous launch if there is one, and runs its first frame.
     void Launch();
+    /// Launches, and waits until the lobby takes touches.
+    void LaunchToLobby();
     void Quit() { game_.reset(); }
     Game& Running() { return game_.value(); }
 
