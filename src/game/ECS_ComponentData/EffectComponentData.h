@@ -10,7 +10,7 @@ struct EffectMoving
 {
     WeaponDetailType FireWeaponType = WeaponDetailType::None;
     EffectType BulletType{};
-    engine::ecs::Entity CurrentEntity;
+    engine::ecs::Entity CurrentEntity{};
     /// The level part of the aim, so a little shorter than 1.
     engine::Vec3 NormalDirection{};
     float Speed = 0;

@@ -1,0 +1,239 @@
+#include "BattleTest.h"
+
+#include "engine/animation/AnimationParameters.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/Agent.h"
+#include "game/ECS_ComponentData/SpawnGroupComponentData.h"
+#include "game/scene/GateController.h"
+#include "game/scene/SoundManager.h"
+#include "game/scene/UIManager.h"
+
+using namespace engine;
+using namespace Battlefield;
+
+namespace
+{
+
+class HordeTest : public BattleTest
+{
+protected:
+    /// Out of the fight, so that only the test kills.
+    HordeTest() { Squad().ECS_UnitShutDown(); }
+
+    static SectorDataInfo& Sector() { return *World().Singleton<SectorDataInfo>(); }
+
+    static void KillOrdinary(int count)
+    {
+        World().Each<ZombieComponent, const ZombieStatComponent>(
+            [&](ZombieComponent& zombie, const ZombieStatComponent& stat) {
+                if (!stat.IsBoss && zombie.IsAlive() && count-- > 0)
+                    zombie.CurrentHP = 0;
+            });
+    }
+
+    /// Empties the sector again and again, which brings one spawn pass each time.
+    ecs::Entity AwaitBoss()
+    {
+        EXPECT_TRUE(game.RunUntil(
+            [] {
+                KillOrdinary(Sector().MaxZombieCount);
+                return static_cast<bool>(Boss());
+            },
+            10));
+        return Boss();
+    }
+
+    static bool IsPlaying(SfxType sound)
+    {
+        const SoundManager& sounds = *SoundManager::Instance();
+        return sounds.Audio_SFX->Clip == sounds.SFX_Clips.at(static_cast<std::size_t>(sound));
+    }
+};
+
+class BiteTest : public BattleTest
+{
+protected:
+    BiteTest() { Clear(); }
+};
+
+} // namespace
+
+TEST(SpawnerRandom, BeginsWithTheBakedWordItself)
+{
+    XorShift random;
+    EXPECT_EQ(random.Next(), 270369u);
+    EXPECT_EQ(random.Next(), 67634689u);
+    EXPECT_EQ(XorShift{0xFFFFFFFF}.IndexBelow(5), 4);
+    EXPECT_LT(XorShift{0xFFFFFFFF}.Fraction(), 1);
+}
+
+TEST_F(HordeTest, APassNeedsEnoughFreePlacesAndALargeHordeWaitsForTheTimer)
+{
+    Sector().MaxZombieCount = Flow().ZombieCount;
+    ASSERT_GE(Sector().MaxZombieCount, 26);
+    Sector().SpawnInterval = 5;
+    Sector().SpawnCheckTime = 3;
+    Sector().ZombieHpIncreaseRate = 2;
+    Flow().IsBossCreate = true;
+    const int full = Sector().MaxZombieCount;
+
+    KillOrdinary(4);
+    game.Run(4);
+    EXPECT_EQ(Flow().ZombieCount, full - 4);
+    KillOrdinary(1);
+    game.Run(0.1f);
+    EXPECT_EQ(Flow().ZombieCount, full);
+
+    KillOrdinary(5);
+    game.Run(2.5f);
+    EXPECT_EQ(Flow().ZombieCount, full - 5);
+    KillOrdinary(full - 25);
+    game.Run(0.1f);
+    EXPECT_EQ(Flow().ZombieCount, full);
+    EXPECT_EQ(World().Count<ZombieComponent>(), full);
+}
+
+TEST_F(HordeTest, HealthCompoundsWithEveryPass)
+{
+    Sector().ZombieHpIncreaseRate = 2;
+    Flow().IsBossCreate = true;
+    KillOrdinary(Flow().ZombieCount);
+    game.Run(0.1f);
+
+    std::vector<float> secondPass;
+    for (const ZombieEntityBuffer& kind : *World().Singleton<ecs::Buffer<ZombieEntityBuffer>>())
+        secondPass.push_back(kind.ZombieHP * 4);
+    ASSERT_GT(World().Count<ZombieComponent>(), 0);
+    World().Each<const ZombieComponent>(
+        [&](const ZombieComponent& zombie) { EXPECT_THAT(secondPass, testing::Contains(zombie.MaxHP)); });
+}
+
+TEST_F(HordeTest, ABossComesWithItsAlarmAndItsDeathOpensTheNextSector)
+{
+    const ecs::Entity boss = AwaitBoss();
+    EXPECT_TRUE(IsPlaying(SfxType::SectorAlarm));
+    game.Run(0.1f);
+    const float timeLeft = UIManager::Instance()->GetRemainTime();
+
+    Kill(boss);
+    game.Run(0.2f);
+    EXPECT_EQ(Flow().PlayingSectorLevel, 2);
+    EXPECT_TRUE(Manager().SectorGates[1]->IsGateOpen);
+    EXPECT_NEAR(UIManager::Instance()->GetRemainTime(), timeLeft + Sector().LimitTime, 0.5f);
+    EXPECT_TRUE(IsPlaying(SfxType::SectorClear));
+    EXPECT_EQ(Flow().ZombieCount, World().Count<ZombieComponent>());
+}
+
+TEST_F(HordeTest, ALaterBossWaitsUntilTheSquadIsThroughItsGate)
+{
+    Manager().SectorSetting(2);
+    const ecs::Entity boss = AwaitBoss();
+    const Vec3 lair = World().Require<ZombieComponent>(boss).CurrentPosition;
+    game.Run(2);
+    EXPECT_EQ(World().Require<ZombieComponent>(boss).CurrentPosition, lair);
+
+    Manager().EnterPlayerInSector();
+    game.Run(2);
+    EXPECT_GT(glm::distance(World().Require<ZombieComponent>(boss).CurrentPosition, lair), 2);
+}
+
+TEST_F(HordeTest, TheLastSectorNeverEndsAndBorrowsTheEarlierBosses)
+{
+    Manager().SectorSetting(LastSectorLevel);
+    for (const int lender : {10, 1, 2})
+    {
+        const ecs::Entity boss = AwaitBoss();
+        EXPECT_EQ(World().Require<ZombieComponent>(boss).SpawnedSectorNumber, lender);
+        Kill(boss);
+        game.Run(0.05f);
+    }
+    EXPECT_EQ(Manager().BossKillCount, 3);
+    EXPECT_EQ(Flow().PlayingSectorLevel, LastSectorLevel);
+    EXPECT_FALSE(UIManager::Instance()->TimerSwitch);
+}
+
+TEST_F(HordeTest, TheDeadFallAreCountedOnceAndGoAfterTwoSeconds)
+{
+    Clear();
+    const ecs::Entity zombie = Place({.Position = {0, 0, 20}});
+    const auto state = [&] {
+        return static_cast<ZombieState>(
+            ecs::AnimationParameterHandle("State").GetInt(World().Require<ecs::AnimationParameterIndex>(zombie),
+                                                          World().Require<ecs::AnimationParameterBuffer>(zombie)));
+    };
+    game.Step();
+    EXPECT_EQ(state(), ZombieState::Move);
+
+    Kill(zombie);
+    game.Run(1.9f);
+    EXPECT_EQ(state(), ZombieState::Dead_1);
+    EXPECT_FALSE(World().Has<AgentBody>(zombie));
+    game.Run(0.2f);
+    EXPECT_FALSE(World().Exists(zombie));
+    EXPECT_EQ(Manager().GetKillCount(), 1);
+}
+
+TEST_F(HordeTest, ABossThatDiesAfterTheRunWinsNothing)
+{
+    for (const bool isGivenUp : {false, true})
+    {
+        Clear();
+        Kill(Place({.Position = {0, 0, 20}, .IsBoss = true}));
+        game.Step();
+        isGivenUp ? Manager().OnGameInitialize() : Manager().OnGameResultSetting(false);
+        const float timeLeft = UIManager::Instance()->GetRemainTime();
+        game.Run(0.1f);
+        EXPECT_EQ(Flow().PlayingSectorLevel, 1);
+        EXPECT_EQ(Flow().ZombieCount, 0);
+        EXPECT_EQ(UIManager::Instance()->GetRemainTime(), timeLeft);
+    }
+}
+
+TEST_F(BiteTest, OnlyOneBiteCountsInEachCooldown)
+{
+    const float health = Squad().PlayerHP;
+    for (const float x : {-3.0f, 3.0f})
+        Place({.Position = {x, 0, 0}, .Attack = 1, .Speed = 4});
+    ASSERT_TRUE(game.RunUntil([&] { return Squad().PlayerHP < health; }, 3));
+    game.Run(TableManager::Instance()->PlayerTakeDamageCoolTime * 3.5f);
+    EXPECT_EQ(Squad().PlayerHP, health - 4);
+}
+
+TEST_F(BiteTest, TheRunIsLostWithTheLastSoldier)
+{
+    Place({.Position = {0, 0, 5}, .Attack = Squad().PlayerHP * 0.6f, .Speed = 4});
+    ASSERT_TRUE(game.RunUntil([] { return !Manager().IsPlayingGame; }, 10));
+    EXPECT_EQ(Squad().PlayerHP, 0);
+    EXPECT_GT(UIManager::Instance()->GetRemainTime(), 0);
+    EXPECT_TRUE(UIManager::Instance()->Result_Panel->IsActiveInHierarchy());
+}
+
+TEST_F(BiteTest, TheRunIsLostWhenTheTimeIsUp)
+{
+    game.FrameSeconds = 0.1f;
+    game.Run(UIManager::Instance()->GetRemainTime() - 1);
+    EXPECT_TRUE(Manager().IsPlayingGame);
+    game.Run(1.5f);
+    EXPECT_FALSE(Manager().IsPlayingGame);
+    EXPECT_GT(Squad().PlayerHP, 0);
+    EXPECT_TRUE(UIManager::Instance()->Result_Panel->IsActiveInHierarchy());
+}
+
+TEST_F(BiteTest, AHordeQueuesRoundTheSquadAndFollowsWhenItWalksOff)
+{
+    for (int i = 0; i < 40; ++i)
+        Place({.Position = {i % 8 - 4, 0, 8 + i / 8}, .Speed = 5});
+    game.Run(6);
+    int stopped = 0;
+    World().Each<const AgentBody>([&](const AgentBody& body) { stopped += body.IsStopped ? 1 : 0; });
+    EXPECT_GT(stopped, 0);
+
+    game.PushStick({0, 1});
+    game.Run(4);
+    game.ReleaseStick();
+    game.Run(6);
+    ASSERT_GT(Squad().Object().Position().z, 20);
+    World().Each<const ZombieComponent>([](const ZombieComponent& zombie) {
+        EXPECT_LT(glm::distance(zombie.CurrentPosition, Squad().Object().Position()), 9);
+    });
+}

@@ -1,0 +1,198 @@
+#include "BattleTest.h"
+
+#include "engine/ecs/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/ECS_ComponentData/EffectComponentData.h"
+#include "game/ECS_ComponentData/PlayerComponentData.h"
+#include "game/ECS_System/PooledEffects.h"
+#include "game/scene/PlayerUnitController.h"
+
+using namespace engine;
+using namespace Battlefield;
+using enum WeaponDetailType;
+
+namespace
+{
+
+class WeaponsTest : public BattleTest
+{
+protected:
+    WeaponsTest() { Clear(); }
+
+    static int Stock() { return Weapon().BulletCount; }
+
+    /// The wounds that one pull of the trigger leaves on a zombie at this distance.
+    float WoundsOfOneShot(WeaponDetailType weapon, float distance)
+    {
+        Clear();
+        Equip(weapon);
+        const ecs::Entity zombie = Place({.Position = {0, 0, distance}});
+        const int stock = Stock();
+        EXPECT_TRUE(game.RunUntil([&] { return Stock() < stock; }, 5));
+        Weapon().FireDistance = 0;
+        game.Run(1.5f);
+        Equip(OneHandGun);
+        return Wounds(zombie);
+    }
+
+    /// Launches a bullet or a shell by hand.
+    static ecs::Entity Launch(EffectMoving flight)
+    {
+        const auto& tuning = *World().Singleton<GameManagerDataComponent>();
+        flight.CurrentEntity =
+            TakeEffect(World(), flight.BulletType, flight.IsArcBullet() ? tuning.BulletLauncher : tuning.BulletGun);
+        World().Commands().Put(flight.CurrentEntity, flight);
+        World().Commands().Put(flight.CurrentEntity, ecs::LocalTransform{flight.ArcPosStart});
+        World().Commands().Playback();
+        return flight.CurrentEntity;
+    }
+};
+
+} // namespace
+
+TEST_F(WeaponsTest, EachOfTheTenKillsWithinItsRangeAndHoldsFireBeyondIt)
+{
+    for (int kind = 1; kind <= 10; ++kind)
+    {
+        const auto weapon = static_cast<WeaponDetailType>(kind);
+        SCOPED_TRACE(EnumName(weapon));
+        Clear();
+        game.Run(2);
+        Equip(weapon);
+        const float range = Squad().CurrentWeaponData->FIRE_DISTANCE;
+
+        const ecs::Entity far = Place({.Position = {0, 0, range + 3}});
+        game.Run(1);
+        EXPECT_EQ(Wounds(far), 0);
+
+        const int kills = Manager().GetKillCount();
+        Place({.Position = {0, 0, range * 0.7f}, .Health = Squad().GetCalculatedATK() * 3});
+        EXPECT_TRUE(game.RunUntil([&] { return Manager().GetKillCount() == kills + 1; }, 5));
+        Manager().OnIncreaseKillCount(0, true);
+    }
+}
+
+TEST_F(WeaponsTest, GunsFireAtThePaceAndWithThePelletsOfTheirRows)
+{
+    constexpr float Seconds = 6;
+    for (const WeaponDetailType weapon :
+         {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun, Launcher, SpeedLauncher})
+    {
+        SCOPED_TRACE(EnumName(weapon));
+        Clear();
+        game.Run(1);
+        Equip(weapon);
+        const TableWeaponData& row = *Squad().CurrentWeaponData;
+        const int stock = Weapon().BulletCount = 1000;
+        Place({.Position = {0, 0, 7}});
+        ASSERT_TRUE(game.RunUntil([&] { return Stock() < stock; }, 2));
+        EXPECT_EQ(World().Count<EffectMoving>(), row.FIRE_COUNT);
+
+        // A wait lasts a whole number of frames.
+        const auto inFrames = [&](float seconds) { return std::ceil(seconds / game.FrameSeconds) * game.FrameSeconds; };
+        const float interval = inFrames(Squad().GetCalculatedFireRate() / (row.SINGLE_FIRE_POINT ? 1.0f : 2.0f));
+        const auto burst = static_cast<float>(row.BURST_FIRE_COUNT);
+        const float mean = burst > 1 ? (interval * (burst - 1) + inFrames(row.BURST_FIRE_RATE)) / burst : interval;
+        game.Run(Seconds);
+        EXPECT_NEAR(stock - 1 - Stock(), Seconds / mean, 1 + 0.15f * Seconds / mean);
+    }
+}
+
+TEST_F(WeaponsTest, AHitDoesTheSameDamageAtThirtyFramesAsAtSixtyAndIsNeverLostAtTwenty)
+{
+    for (const WeaponDetailType weapon : {Rifle, Launcher})
+    {
+        SCOPED_TRACE(EnumName(weapon));
+        game.FrameSeconds = 1.0f / 60;
+        const float atSixty = WoundsOfOneShot(weapon, 6);
+        EXPECT_GT(atSixty, 0);
+        game.FrameSeconds = 1.0f / 30;
+        EXPECT_NEAR(WoundsOfOneShot(weapon, 6), atSixty, atSixty / 100);
+        game.FrameSeconds = 1.0f / 20;
+        for (float distance = 5; distance < 6.5f; distance += 0.25f)
+            EXPECT_GE(WoundsOfOneShot(weapon, distance), atSixty * 0.99f) << distance;
+    }
+}
+
+TEST_F(WeaponsTest, AnExplosionWoundsInAFrameOfAnyLength)
+{
+    for (const float frameSeconds : {0.001f, 0.1f})
+    {
+        game.FrameSeconds = frameSeconds;
+        const ecs::Entity zombie = Place({.Position = {0, 0, 30}});
+        Launch({.BulletType = EffectType::BulletGun,
+                .IsStop = true,
+                .Atk = 1,
+                .ExplosionRange = 2,
+                .ArcPosStart = {0, 1, 30}});
+        game.Run(0.5f);
+        EXPECT_GE(Wounds(zombie), 1) << frameSeconds;
+        EXPECT_EQ(World().Count<ExplosionShape>(), 0);
+        Clear();
+    }
+}
+
+TEST_F(WeaponsTest, AShellPeaksAtATenthOfItsDistanceAndStaysANumberWhenTimeStands)
+{
+    const ecs::Entity shell = Launch({.BulletType = EffectType::BulletLauncher, .ArcPosDest = {0, 0, 10}});
+    game.Run(0.25f);
+    const ecs::LocalTransform atPeak = World().Require<ecs::LocalTransform>(shell);
+    EXPECT_LT(glm::distance(atPeak.Position, Vec3(0, 1, 5)), 0.01f);
+
+    game.Running().Step(0);
+    EXPECT_EQ(World().Require<ecs::LocalTransform>(shell).Rotation, atPeak.Rotation);
+}
+
+TEST_F(WeaponsTest, TheLastBulletBringsThePistolBack)
+{
+    Equip(Rifle);
+    Weapon().BulletCount = 2;
+    Place({.Position = {0, 0, 6}});
+    game.Run(2);
+    EXPECT_EQ(Squad().CurrentWeaponData->INDEX, TableManager::Instance()->DefaultWeaponIndex);
+    EXPECT_EQ(Weapon().WeaponDataType, OneHandGun);
+}
+
+TEST_F(WeaponsTest, AFlameBurnsASecondOfFuelASecondAndGoesOutWithTheLast)
+{
+    Equip(FlameThrower);
+    const ecs::Entity zombie = Place({.Position = {0, 0, 5}});
+    game.Run(1);
+    const float fuel = Weapon().FlameThrowerRemainTime;
+    const float wounds = Wounds(zombie);
+    game.Run(1);
+    EXPECT_NEAR(fuel - Weapon().FlameThrowerRemainTime, 1000, 1);
+    const float perSecond = Squad().GetCalculatedATK() / Squad().GetCalculatedFireRate();
+    EXPECT_NEAR(Wounds(zombie) - wounds, perSecond, perSecond / 20);
+
+    Weapon().FlameThrowerRemainTime = 1;
+    game.Step();
+    EXPECT_EQ(Weapon().WeaponDataType, OneHandGun);
+    EXPECT_EQ(World().Count<FlameThrowerComponent>(), 0);
+}
+
+TEST_F(WeaponsTest, PickedUpGunSurvivesTheLastFlameFrame)
+{
+    Equip(FlameThrower);
+    Place({.Position = {0, 0, 5}});
+    game.Run(1);
+    Equip(Launcher);
+    const float stock = Weapon().FlameThrowerRemainTime;
+    game.Running().Step(0.1f);
+    EXPECT_EQ(Weapon().WeaponDataType, Launcher);
+    EXPECT_EQ(Weapon().FlameThrowerRemainTime, stock);
+}
+
+TEST_F(WeaponsTest, ASoldierTurnsToTheNearerZombieAndLetsGoOfOneOutOfRange)
+{
+    Place({.Position = {0, 0, 9}});
+    const ecs::Entity near = Place({.Position = {-4, 0, 0}});
+    game.Run(1.5f);
+    const auto& soldier = *World().Singleton<UnitActionComponent>();
+    EXPECT_EQ(soldier.TargetEntity, near);
+    EXPECT_LT(Squad().PlayerUnits[0]->Object().Forward().x, -0.9f);
+
+    World().Require<ecs::LocalTransform>(near).Position = {0, 0, 40};
+    game.Run(0.3f);
+    EXPECT_NE(soldier.TargetEntity, near);
+}
