@@ -28,6 +28,9 @@ inline double Median(std::vector<double> samples)
     return Percentile(std::move(samples), 0.5);
 }
 
+/// A memory figure of a running process: "VmRSS" for now, "VmHWM" for its peak.
+double ResidentMegabytes(int process, std::string_view field);
+
 template <class Work>
 double Milliseconds(Work&& work)
 {
@@ -36,7 +39,8 @@ double Milliseconds(Work&& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A scenario that reports figures. Define one at namespace scope; `./bench NAME` runs it alone.
+/// A scenario that reports figures, from a process of its own. Define one at namespace scope; `./bench NAME` runs it
+/// alone.
 struct Scenario
 {
     Scenario(const char* name, void (*run)());
