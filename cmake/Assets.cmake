@@ -25,3 +25,17 @@ foreach(kind models sounds)
 endforeach()
 
 add_custom_target(assets ALL DEPENDS authored.stamp models.stamp sounds.stamp)
+
+# The baked files, a target of their own because they need much of the engine built.
+function(add_bake kind source output)
+    add_custom_command(OUTPUT "${ASSET_DIR}/${output}"
+        COMMAND bake ${kind} "${ASSET_DIR}" ${source} "${ASSET_DIR}/${output}"
+        DEPENDS bake authored.stamp ${ARGN}
+        COMMENT "Baking ${output}" VERBATIM)
+    target_sources(baked_assets PRIVATE "${ASSET_DIR}/${output}")
+endfunction()
+
+add_custom_target(baked_assets ALL)
+add_dependencies(baked_assets assets)
+add_bake(entities scenes/battle.json baked/battle.scene models.stamp)
+add_bake(navigation scenes/city.json baked/city.navigation)

@@ -6,11 +6,14 @@ function(find_sources variable)
 endfunction()
 
 # A folder of src/ as a library, named after its path: engine/core becomes engine_core.
-# The other arguments go to target_link_libraries.
+# It leaves out the subfolders that are modules already. The other arguments go to target_link_libraries.
 function(add_module folder)
     string(REPLACE "/" "_" name ${folder})
     find_sources(sources ${folder})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    get_property(taken DIRECTORY PROPERTY MODULE_SOURCES)
+    list(REMOVE_ITEM sources ${taken})
+    set_property(DIRECTORY APPEND PROPERTY MODULE_SOURCES ${sources})
     if(NOT sources)
         file(CONFIGURE OUTPUT empty.cpp CONTENT "")
         set(sources "${CMAKE_CURRENT_BINARY_DIR}/empty.cpp")

@@ -40,7 +40,7 @@ private:
     static void RunBaker(SceneBaking& baking, const SceneObject& object)
     {
         if (const auto* authoring = object.GetComponent<typename ConcreteBaker::Authoring>())
-            ConcreteBaker{{baking, object}}.Bake(*authoring);
+            ConcreteBaker{{{baking, object}}}.Bake(*authoring);
     }
 
     void Place(const SceneObject& object, Entity entity);
@@ -82,11 +82,9 @@ private:
 
 /// Base of a struct whose `void Bake(const AuthoringComponent&)` gives an object's entity its components.
 template <class AuthoringComponent>
-class Baker : public BakerBase
+struct Baker : BakerBase
 {
-public:
     using Authoring = AuthoringComponent;
-    using BakerBase::BakerBase;
 };
 
 } // namespace engine::ecs

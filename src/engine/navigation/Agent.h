@@ -12,10 +12,10 @@ namespace engine
 
 struct AgentBody
 {
-    Vec3 Destination;
+    Vec3 Destination{};
     /// A stopped agent doesn't walk, though it still makes room. The crowd sets this on arrival and never clears it.
     bool IsStopped = false;
-    Vec3 Velocity;
+    Vec3 Velocity{};
 
     BOOST_DESCRIBE_CLASS(AgentBody, (), (Destination, IsStopped, Velocity), (), ())
 };

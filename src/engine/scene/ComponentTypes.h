@@ -45,7 +45,7 @@ struct ComponentType
 class ComponentTypes : public Ambient<ComponentTypes>
 {
 public:
-    /// For a tool that wants a few kinds of component out of a scene: the others are left out, not reported.
+    /// For a tool that wants a few kinds of component out of a scene: other kinds, and layers, are passed over.
     bool SkipsUnknown = false;
 
     /// Each class under its own name, without namespaces.

@@ -11,9 +11,9 @@ namespace
 int ReadLayer(const DataNode& name)
 {
     const std::optional<int> layer = Scene::Get().FindLayer(name.As<std::string>());
-    if (!layer)
+    if (!layer && !ComponentTypes::Get().SkipsUnknown)
         name.FailExpecting("the name of a layer");
-    return *layer;
+    return layer.value_or(0);
 }
 
 } // namespace
