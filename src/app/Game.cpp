@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ecs/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
@@ -75,7 +76,7 @@ void Game::Step(float realSeconds)
     if (isSuspended)
         return;
 
-    // Scene triggers go here.
+    engine::Physics::SendTriggerEvents();
     the.Scene.Update();
     the.Tweens.Step();
     the.Scene.StepRoutines();

@@ -4,7 +4,10 @@
 #include "engine/animation/BoneAttachment.h"
 #include "engine/animation/EntityAnimator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavigationMover.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,4 +30,6 @@ void RegisterEngineComponents(engine::ComponentTypes& types)
     types.Add<AudioSource>();
     types.Add<Canvas, Rect, Image, Text, Slider, Button, Toggle, FloatingJoystick, Motion, DeveloperOnly>();
     types.AddAs<PointerTarget>("Blocker");
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider>();
+    types.Add<NavigationSurface, NavigationGround, NavigationBlocker, NavigationObstacle, NavigationMover>();
 }
