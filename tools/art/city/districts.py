@@ -35,6 +35,10 @@ from .vehicles import WATER_LEVEL
 # How far the gate of a sector that opens with a bend stands from the middle of the corner.
 BEND = 19
 
+# The water lies below the ground, and shows wherever the docks paint nothing. The slipway bites into their quay.
+HARBOUR = (6, -85, 104, 64)
+SLIPWAY = (6, 14, 14, 32)
+
 
 def suburb(ground):
     ground.fill(LAWN, (-90, -90, 75, 56))
@@ -173,9 +177,11 @@ def market(ground):
 
 
 def docks(ground):
-    quay, apron = 14, mix(CONCRETE, SKY, 0.15)
-    ground.fill(darker(apron, 0.08), (-19, -85, quay, 64))
-    mark.slabs(ground, apron, (-19, -10, quay, 64), 5.5, 0.5)
+    apron = mix(CONCRETE, SKY, 0.15)
+    slip, slip_near, quay, slip_far = SLIPWAY
+    ground.fill(darker(apron, 0.08), (-19, -85, quay, -10))
+    for area in ((-19, -10, slip, 64), (slip, -10, quay, slip_near), (slip, slip_far, quay, 64)):
+        mark.slabs(ground, apron, area, 4.2, 0.5)
     ground.fill(ASPHALT, (-5, -5, 5, 64), (-19, -5, -5, 5))
     ground.scatter(mark.patch, 6, (-3.2, 6, 3.2, 54))
     ground.line(YELLOW_PAINT, 0.25, (-19, -4.5), (4.5, -4.5), (4.5, 64))
@@ -184,31 +190,45 @@ def docks(ground):
     for near in (20, 31, 42):
         ground.frame(PAINT, 0.18, (-15.5, near, -6, near + 10))
         ground.text(PAINT, f"B{near // 10}", -8.2, near + 1.8, 1.5)
-    for near, far in ((-30, 40), (50, 64)):
-        mark.hazard_band(ground, quay - 0.5, (near + far) / 2, far - near, 90)
+    for x, near, far in ((quay, -30, slip_near), (slip, slip_near, slip_far), (quay, slip_far, 40), (quay, 50, 64)):
+        mark.hazard_band(ground, x - 0.4, (near + far) / 2, far - near, 90, 0.8)
+    for z in (slip_near - 0.4, slip_far + 0.4):
+        mark.hazard_band(ground, (slip + quay) / 2 - 0.8, z, quay - slip, depth=0.8)
     for index, (left, right) in enumerate(mark.steps(quay, 34, 1.1)):
         ground.fill(darker(lighter(WOOD, 0.15), 0.07 * (index * 2 % 3)), (left, 40, right, 50))
-    ground.scatter(mark.puddle, 3, (7, -4, 10, 58))
-    mark.wear(ground, (-14, 6, 11, 56))
-    ground.relief = _harbour(ground.random, quay)
+    ground.scatter(mark.puddle, 3, (6, 38, 10, 58))
+    mark.wear(ground, (-14, 6, 2, 56))
     mark.chevrons(ground, 0, 1.5)
     mark.entrance(ground, 5, -BEND, 0, 90)
     mark.way_out(ground, 64)
+    ground.relief = (_harbour_water(ground.random) + _quay_walls()).moved(y=WATER_LEVEL)
 
 
-def _harbour(random, quay):
-    """The water lies below the ground, behind quay walls."""
-    width, near, far = 90, -85, 64
-    water = tile(width, far - near, WATER).moved(quay + width / 2, 0, (near + far) / 2)
-    water = water.tinted(lambda point, colour: darker(colour, 0.3) if point[0] > quay + 1 else mix(colour, TEAL, 0.4))
-    foam = tile(0.7, far - near, lighter(WATER, 0.6)).moved(quay + 0.35, 0, (near + far) / 2)
-    crests = ((quay + random.uniform(2, 60), 0, random.uniform(-30, far)) for _ in range(170))
-    ripples = join(tile(random.uniform(1, 3.4), 0.24, lighter(WATER, 0.35)).moved(*crest) for crest in crests)
-    walls = box(1, 1.4, far - near, CONCRETE).moved(quay - 0.5, 0, (near + far) / 2)
-    walls += box(width, 1.4, 1, CONCRETE).moved(quay + width / 2, 0, far + 0.5)
-    pier = box(20, 0.4, 10, darker(WOOD, 0.3)).moved(quay + 10, 1, 45)
+def _harbour_water(random):
+    left, _, right, far = HARBOUR
+    shallow, deep = mix(WATER, TEAL, 0.35), darker(WATER, 0.3)
+    water = _block(HARBOUR, 0.01, WATER).tinted(lambda point, _: shallow if point[0] < (left + right) / 2 else deep)
+    crests = [(left + random.uniform(2, 60), 0.05, random.uniform(-30, far)) for _ in range(170)]
+    crests += [(left + random.uniform(2, 8), 0.05, random.uniform(SLIPWAY[1], SLIPWAY[3])) for _ in range(14)]
+    return water + join(tile(random.uniform(1, 3), 0.22, lighter(WATER, 0.5)).moved(*crest) for crest in crests)
+
+
+def _quay_walls():
+    """With the pier, and a line of foam at their foot."""
+    slip, slip_near, quay, slip_far = SLIPWAY
+    left, near, right, far = HARBOUR
+    land = ((left - 1, near, quay, slip_near), (left - 1, slip_near, slip, slip_far), (left - 1, slip_far, quay, far))
+    walls = join(_block(area, 1.45, CONCRETE) for area in (*land, (quay, far, right, far + 1))).shaded(0.5)
+    foam = join(_block(flat.grown(area, 0.5), 0.1, lighter(WATER, 0.65)) for area in land)
+    pier = _block((quay, 40, 34, 50), 0.45, darker(WOOD, 0.3)).moved(y=1)
     piles = join(box(0.7, 2.4, 0.7, darker(WOOD)).moved(x, 0, z) for x in range(quay + 2, 35, 3) for z in (39.8, 50.2))
-    return (water + (foam + ripples).moved(y=0.03) + walls.shaded(0.5) + pier + piles).moved(y=WATER_LEVEL)
+    return walls + foam + pier + piles
+
+
+def _block(area, height, colour):
+    left, near, right, far = area
+    solid = box(right - left, height, far - near, colour).without("bottom")
+    return solid.moved((left + right) / 2, 0, (near + far) / 2)
 
 
 def industry(ground):
@@ -248,7 +268,7 @@ def rail_yard(ground):
     for z in tracks:
         ground.fill(darker(lighter(WOOD, 0.15), 0.25), (-5.4, z - 2.1, 5.4, z + 2.1))
         mark.rails(ground, z, -5.4, 5.4)
-    ground.text(mark.WORN_PAINT, "STOP", 0, 17.5, 1.8)
+    ground.text(mark.WORN_PAINT, "LOOK", 0, 17.5, 1.8)
     ground.fill(mark.WORN_PAINT, (-4.4, 19.8, 4.4, 20.4))
     for area in ((-26, 35, -8, 42), (8, 35, 26, 42), (-16, 57, -8, 60), (8, 57, 16, 60), (8, 12, 16, 20)):
         ground.scatter(mark.weeds, 4, area)
@@ -309,8 +329,8 @@ def quarantine(ground):
             mark.blob(ground, 5.6 * side, z + 3 * side, WASTE, 2)
     ground.scatter(mark.pebbles, 90, (-17, -8, 17, 60))
     ground.scatter(mark.crack, 34, (-14, 6, 14, 56))
-    ground.text(ROSE, "TURN", 0, 32, 2, -8)
-    ground.text(ROSE, "BACK", 0, 28.8, 2, -8)
+    ground.text(ROSE, "SEND", 0, 32, 2, -8)
+    ground.text(ROSE, "HELP", 0, 28.8, 2, -8)
     for x, z, radius in ((-3, 16, 1.9), (10, 27, 2.6), (-11, 43, 3), (3.5, 47, 1.7), (-24, 36, 2)):
         mark.crater(ground, x, z, radius)
     ground.scatter(mark.slime, 10, (-16, 18, 16, 56), 1.1)

@@ -18,9 +18,10 @@ SHADOW = (0.66, 0.7, 0.84)
 
 # The side of the squares by which coats are looked up.
 CELL = 6
-# A coat that covers more than this is a surface, and one that is longer than this belongs to the base.
-LARGEST_MARK = 12
-LARGEST_DETAIL = 14
+# A wider coat is a surface.
+WIDEST_MARK = 4
+# A longer coat goes into the base piece.
+LONGEST_DETAIL = 14
 FLANK_SHARE = 0.18
 BANDS = 5
 
@@ -33,9 +34,13 @@ class Coat:
     layer: float = 0
     hidden: bool = False
 
+    def is_surface(self):
+        left, near, right, far = self.bounds
+        return min(right - left, far - near) > WIDEST_MARK
+
     def is_large(self):
         left, near, right, far = self.bounds
-        return max(right - left, far - near) > LARGEST_DETAIL
+        return max(right - left, far - near) > LONGEST_DETAIL
 
 
 class Ground:
@@ -96,7 +101,7 @@ class Ground:
 
     def colour_at(self, x, z):
         """Of the surface there, whatever is marked on it."""
-        surfaces = (coat for coat in self._coats_near((x, z, x, z)) if flat.surface(coat.outline) > LARGEST_MARK)
+        surfaces = (coat for coat in self._coats_near((x, z, x, z)) if coat.is_surface())
         return next((coat.colour for coat in surfaces if flat.contains(coat.outline, [(x, z)])), palette.ASPHALT)
 
     def pieces(self, shadows):
