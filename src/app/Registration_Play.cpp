@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ECS_System/TriggerRadarISystem.h"
 #include "game/scene/CameraRotateEnveter_Horizontal.h"
 #include "game/scene/CameraRotateEnveter_Vertical.h"
 #include "game/scene/CameraRotateEventer_Disposable.h"
@@ -25,6 +26,7 @@ void RegisterPlayComponents(engine::ComponentTypes& types)
 {
     types.Add<TableManager, GameDataManager, GameManager, ResourceManager>();
     types.Add<PlayerController, PlayerUnitController, GameCameraManager, FadeBuilding>();
+    types.Add<TriggerRadarISystem>();
     types.Add<FieldItemController, ItemSpwanPoint, GateController>();
     types.Add<CameraRotateEnveter_Horizontal, CameraRotateEnveter_Vertical, CameraRotateEventer_Disposable>();
 }

@@ -22,7 +22,7 @@ void RegisterServiceComponents(engine::ComponentTypes& types)
 {
     using namespace OrvaneBase;
     types.Add<Billboard, OrvaneTweenRotation, OrvaneTweenRoulette, OrvaneTweenScale>();
-    types.Add<AdsManager, GameAdsHelper, OrvaneInterstitialAdsController>();
+    types.Add<AdsManager, GameAdsHelper, OrvaneInterstitialAdsController, OrvaneRequestReviewController>();
     types.Add<engine::AdvertisementBanner, engine::AdvertisementCard>();
     types.Add<AnalyticsManager, AppsFlyerController, FacebookAnalyticsController, GameAnalyticsController>();
     types.Add<NotificationManager, SocialManager>();
