@@ -97,7 +97,7 @@ private:
     {
         if constexpr (std::is_invocable_v<Handler, T&>)
         {
-            if (binding.Find("Argument"))
+            if (const std::optional<DataNode> argument = binding.Find("Argument"); argument && !argument->IsNull())
                 binding.Fail("this handler takes no argument");
             return [&target, handler] { std::invoke(handler, target); };
         }
