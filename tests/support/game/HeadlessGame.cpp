@@ -72,12 +72,13 @@ bool HeadlessGame::CanTap(std::string_view button) const
 
 void HeadlessGame::Tap(std::string_view button)
 {
-    if (!CanTap(button))
+    constexpr float Patience = 0.1f;
+    if (!RunUntil([&] { return CanTap(button); }, Patience))
         throw std::runtime_error(std::string(button) + " is hidden or covered");
-    const Vec2 place = MiddleOf(*Scene::Get().FindObject(button));
+    const Handle<SceneObject> object = Scene::Get().FindObject(button);
     for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
     {
-        Pointers::Get().Push({phase, place, TappingFinger});
+        Pointers::Get().Push({phase, MiddleOf(*object), TappingFinger});
         Step();
     }
 }

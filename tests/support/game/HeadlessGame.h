@@ -37,7 +37,8 @@ public:
 
     /// Whether a touch in the middle of the active object of this name, or at this path, would reach it.
     bool CanTap(std::string_view button) const;
-    /// Presses it for a frame and lets go. Throws when it is hidden or covered.
+    /// Presses it for a frame and lets go, following it if its dialog is still springing up. Throws when it stays
+    /// hidden or covered.
     void Tap(std::string_view button);
     /// Holds the joystick from the next step on; a deflection of length 1 is all the way.
     void PushStick(engine::Vec2 deflection);

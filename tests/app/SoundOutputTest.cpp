@@ -1,0 +1,69 @@
+#include "support/game/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+
+/// The shipped executable, with a file for a loudspeaker.
+class SoundOutput : public testing::Test
+{
+protected:
+    /// Plays for a second of the lobby, and quits.
+    void VisitLobby(const std::string& audioDriver)
+    {
+        constexpr std::size_t BytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+        Process game({BinaryDirectory() / "sector-ten", "--data-dir", data.Path(), "--size", "90x160"},
+                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=" + audioDriver,
+                      "SDL_DISKAUDIOFILE=" + (data.Path() / "sound.raw").string()});
+        // The advertisements start with the lobby, and load their first a moment later.
+        ASSERT_TRUE(Eventually([&] { return data.Read("game.log").find("advertisements: load") != std::string::npos; }))
+            << game.Output();
+        if (const std::size_t before = data.Read("sound.raw").size(); audioDriver == "disk")
+        {
+            ASSERT_TRUE(Eventually([&] { return data.Read("sound.raw").size() > before + BytesPerSecond; }));
+        }
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+    }
+
+    /// From 0 to 1.
+    float Peak() const
+    {
+        const std::string bytes = data.Read("sound.raw");
+        std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+        int peak = 0;
+        for (const int sample : samples)
+            peak = std::max(peak, std::abs(sample));
+        return static_cast<float>(peak) / INT16_MAX;
+    }
+
+    TempDirectory data;
+};
+
+TEST_F(SoundOutput, IsAudibleWithTheSwitchOn)
+{
+    ASSERT_NO_FATAL_FAILURE(VisitLobby("disk"));
+    EXPECT_GT(Peak(), 0.05f);
+}
+
+TEST_F(SoundOutput, IsSilentWithTheSwitchOff)
+{
+    data.Write("progress.json", R"({"SoundSwitch": false})");
+    ASSERT_NO_FATAL_FAILURE(VisitLobby("disk"));
+    EXPECT_EQ(Peak(), 0);
+}
+
+TEST_F(SoundOutput, TheGameRunsWithoutADevice)
+{
+    VisitLobby("none-such");
+    EXPECT_NE(data.Read("game.log").find("Playing without sound"), std::string::npos);
+}
+
+} // namespace

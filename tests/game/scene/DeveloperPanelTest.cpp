@@ -1,0 +1,92 @@
+#include "engine/core/Application.h"
+#include "game/scene/FPS_Debuger.h"
+#include "game/scene/FieldItemController.h"
+#include "support/game/ScreenTest.h"
+
+using namespace engine;
+
+namespace
+{
+
+class DeveloperPanel : public ScreenTest
+{
+protected:
+    DeveloperPanel() { game.Setup.IsDeveloper = true; }
+};
+
+TEST_F(DeveloperPanel, ItAndTheOverlayExistOnlyForADeveloper)
+{
+    game.Run(3);
+    EXPECT_EQ(Scene::Get().FindFirst<FPS_Debuger>()->FpsText->Value, "16.7 ms (60 fps)");
+
+    game.Setup.IsDeveloper = false;
+    game.LaunchToLobby();
+    EXPECT_FALSE(game.CanTap("DeveloperButton"));
+    EXPECT_EQ(Scene::Get().FindFirst<FPS_Debuger>(), nullptr);
+}
+
+TEST_F(DeveloperPanel, GrantsGoldAndLevelsUntilTheSaveIsErased)
+{
+    game.Tap("DeveloperButton");
+    game.Tap("SmallGoldButton");
+    game.Tap("ManyGoldButton");
+    EXPECT_EQ(Progress().Gold(), 10'001'000);
+
+    const float firstHealth = Tables().UnitMaxHp;
+    const std::array names{"Speed", "Attack", "Health", "Pistol", "Rifle", "ShotGun", "Launcher", "FlameThrower"};
+    auto name = names.begin();
+    ForEachTrack([&](auto track) {
+        EXPECT_EQ(Progress().Level(track), 1);
+        game.Tap(fmt::format("Max{}Button", *name++));
+        EXPECT_EQ(Progress().Level(track), Tables().TopLevel(track));
+    });
+    EXPECT_GT(Tables().UnitMaxHp, firstHealth);
+
+    game.Tap("ClearSaveButton");
+    EXPECT_TRUE(Application::Get().IsQuitRequested());
+    game.LaunchToLobby();
+    EXPECT_EQ(Progress().Gold(), 0);
+    Ui().CHEAT_MAX_LEVEL_SETTING(0);
+    EXPECT_GT(Progress().WeaponFlameThrowerLv(), 1);
+}
+
+TEST_F(DeveloperPanel, StartsTheNextRunInAChosenSectorWithoutAdvertisements)
+{
+    game.Tap("DeveloperButton");
+    const std::pair<const char*, const char*> steps[] = {
+        {"PreviousSectorButton", "10"}, {"NextSectorButton", "1"}, {"NextSectorButton", "2"}};
+    for (const auto& [button, sector] : steps)
+    {
+        game.Tap(button);
+        EXPECT_EQ(Ui().CHEAT_SECTOR_TEXT->Value, sector);
+    }
+    game.Tap("SetSectorButton");
+    game.Tap("SkipAdButton");
+    EXPECT_EQ(Ui().CHEAT_SKIP_AD->Value, "Skip AD");
+    game.Tap("DeveloperCloseButton");
+
+    game.Tap("RecruitAdButton");
+    StartQuietRun();
+    EXPECT_EQ(Squad().CurrentUnitCount, 2);
+    EXPECT_EQ(Flow().CurrentSectorData->SECTOR_LEVEL, 2);
+    EXPECT_NEAR(Ui().RemainTime, Flow().CurrentSectorData->LIMIT_TIME, 0.1f);
+}
+
+TEST_F(DeveloperPanel, LaysWeaponsOutInRowsOfThreeForTheSquadToTake)
+{
+    StartQuietRun();
+    game.Tap("DeveloperButton");
+    for (const char* weapon : {"Rifle", "Launcher", "Rifle", "SixShotGun"})
+        game.Tap(fmt::format("Drop{}Button", weapon));
+    game.Tap("DeveloperCloseButton");
+
+    std::vector<Vec3> places;
+    for (const Handle<FieldItemController> item : Flow().FieldItemList)
+        places.push_back(item->Object().Position() - Flow().StartPoint->Position());
+    EXPECT_EQ(places, (std::vector<Vec3>{{-3, 0, 3}, {0, 0, 3}, {3, 0, 3}, {-3, 0, 6}}));
+
+    game.PushStick({0, 1});
+    EXPECT_TRUE(game.RunUntil([] { return Squad().CurrentWeaponData->WEAPON_TYPE == WeaponType::LAUNCHER; }, 2));
+}
+
+} // namespace
