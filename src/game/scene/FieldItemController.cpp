@@ -34,6 +34,8 @@ void FieldItemController::OnUpdate()
 {
     if (UICanvas && (ItemType == FieldItemType::UNIT || ItemType == FieldItemType::WEAPON_AD))
     {
+        // Signs are drawn over the world, and from the lobby's low camera would show through the whole city.
+        UICanvas->SetEnabled(GameManager::Instance()->IsPlayingGame);
         TurnSignToCamera();
         if (ItemType == FieldItemType::UNIT && IsAffordable() != PurchasePossible)
             ShowAffordability();
