@@ -6,15 +6,16 @@ from kit.palette import BLUE, CREAM, GOLD, GREEN, GUNMETAL, NAVY, OLIVE, RED, SI
 from .parts import DECAL_GAP, block, star
 
 PODIUM_HEIGHT = 0.2
-LOOKOUT_HEIGHT = 1.4
+LOOKOUT_HEIGHT = 2.9
 
 
 def build(directory):
-    podiums = _podium(1.3, GOLD) + _podium(1.1, WHITE).moved(2.5, 0, 1.6).paired()
-    lookout = _crate(2.6, LOOKOUT_HEIGHT, 2.0).moved(z=5.5)
+    podiums = _podium(1.3, GOLD) + _podium(1.1, WHITE).moved(2.45, 0, 1.8).paired()
+    tier = LOOKOUT_HEIGHT / 2
+    lookout = (_crate(2.2, tier, 2.2).moved(x=1.12).paired() + _crate(2.8, tier, 2.0).moved(y=tier)).moved(z=8)
     walls = _sandbags().turned(y=14).moved(1.9, 0, 5.3).paired()
-    stores = _drum(RED).moved(-3.6, 0, 6.5) + _drum(BLUE).moved(-2.4, 0, 7.1)
-    stores += _crate(1.5, 1.5, 1.5).turned(y=25).moved(3.2, 0, 6.9)
+    stores = _drum(RED).moved(-4.2, 0, 6.8) + _drum(BLUE).moved(-3.0, 0, 7.3)
+    stores += _crate(1.5, 1.5, 1.5).turned(y=25).moved(3.9, 0, 7.2)
     write_model(directory / "lobby_stage.glb", podiums + lookout + walls + stores)
 
 
