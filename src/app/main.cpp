@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <future>
 #include <random>
 
 namespace
@@ -26,11 +27,15 @@ GameSetup SetupFor(const Options& options)
 
 void Play(const Options& options)
 {
-    engine::Window window("Sector Ten", options.WindowSize);
-    Game game(SetupFor(options));
-    engine::FrameLoop(window, {.Step = [&](float seconds) { game.Step(seconds); },
-                               .SetPaused = [&](bool isPaused) { game.SetPaused(isPaused); },
-                               .SetFocus = [&](bool hasFocus) { game.SetFocus(hasFocus); }})
+    const engine::Display display;
+    // The graphics driver takes as long to wake as the scene takes to load, and neither needs the other.
+    auto loading =
+        std::async(std::launch::async, [setup = SetupFor(options)] { return std::make_unique<Game>(setup); });
+    engine::Window window(display, "Sector Ten", options.WindowSize);
+    const std::unique_ptr<Game> game = loading.get();
+    engine::FrameLoop(window, {.Step = [&](float seconds) { game->Step(seconds); },
+                               .SetPaused = [&](bool isPaused) { game->SetPaused(isPaused); },
+                               .SetFocus = [&](bool hasFocus) { game->SetFocus(hasFocus); }})
         .Run();
 }
 

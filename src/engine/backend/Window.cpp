@@ -22,15 +22,6 @@ constexpr int ChannelBits = 8;
     throw DisplayError(problem + " (" + SDL_GetError() + ")");
 }
 
-glm::ivec2 FittedSize()
-{
-    SDL_Rect room{};
-    int height = Screen::DefaultHeight;
-    if (SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h > DisplayMargin)
-        height = std::min(height, room.h - DisplayMargin);
-    return {height * Screen::DefaultWidth / Screen::DefaultHeight, height};
-}
-
 SDL_Window* OpenWindow(const std::string& title, glm::ivec2 size)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -49,7 +40,7 @@ SDL_Window* OpenWindow(const std::string& title, glm::ivec2 size)
 
 } // namespace
 
-Window::Video::Video()
+Display::Display()
 {
     // Fingers come as fingers and the mouse as the mouse, each once.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -68,9 +59,18 @@ Window::Video::Video()
     }
 }
 
-Window::Video::~Video()
+Display::~Display()
 {
     SDL_Quit();
+}
+
+glm::ivec2 Display::FittedWindowSize() const
+{
+    SDL_Rect room{};
+    int height = Screen::DefaultHeight;
+    if (SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h > DisplayMargin)
+        height = std::min(height, room.h - DisplayMargin);
+    return {height * Screen::DefaultWidth / Screen::DefaultHeight, height};
 }
 
 struct Window::Context
@@ -87,8 +87,8 @@ struct Window::Context
     SDL_GLContext Value;
 };
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> size)
-    : window_(OpenWindow(title, size.value_or(FittedSize())), SDL_DestroyWindow),
+Window::Window(const Display& display, const std::string& title, std::optional<glm::ivec2> size)
+    : window_(OpenWindow(title, size.value_or(display.FittedWindowSize())), SDL_DestroyWindow),
       context_(std::make_unique<Context>(window_.get()))
 {
     SDL_GL_SetSwapInterval(1);

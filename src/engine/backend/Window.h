@@ -19,12 +19,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The connection to the device's display. Opening it changes the process's locale for a moment, so do that before
+/// starting any thread.
+class Display
+{
+public:
+    /// Throws a DisplayError.
+    Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
+    /// The game's portrait, smaller if there is no room for it.
+    glm::ivec2 FittedWindowSize() const;
+};
+
 /// A resizable window with an OpenGL ES 3.0 context, which is current for as long as it lives.
 class Window
 {
 public:
-    /// Without a size it is a portrait that fits the display. Throws a DisplayError.
-    Window(const std::string& title, std::optional<glm::ivec2> size);
+    /// Without a size it takes the fitted one. Throws a DisplayError.
+    Window(const Display& display, const std::string& title, std::optional<glm::ivec2> size);
     ~Window();
 
     /// In pixels.
@@ -37,16 +52,8 @@ public:
     static void OpenUrl(const std::string& url);
 
 private:
-    struct Video
-    {
-        Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
     struct Context;
 
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Context> context_;
 };
