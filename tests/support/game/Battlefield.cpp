@@ -29,7 +29,8 @@ void Clear()
 Entity Place(const Dummy& dummy)
 {
     World& world = World::Get();
-    const Entity zombie = world.Instantiate(world.Singleton<Buffer<ZombieEntityBuffer>>()->front().EntityPrefab);
+    const Entity firstKind = world.Singleton<Buffer<ZombieEntityBuffer>>()->front().EntityPrefab;
+    const Entity zombie = world.Instantiate(dummy.Template ? dummy.Template : firstKind);
     world.Put(zombie, LocalTransform{dummy.Position});
     world.Put(zombie, ZombieComponent{zombie, dummy.Attack, dummy.Health, dummy.Health, dummy.Position});
     world.Put(zombie, ZombieStatComponent{dummy.IsBoss, static_cast<int>(ZombieState::Dead_1), dummy.Speed / 10,

@@ -15,11 +15,13 @@ struct Dummy
     float Attack = 0;
     float Speed = 0;
     bool IsBoss = false;
+    /// Null for sector 1's first kind.
+    engine::ecs::Entity Template{};
 };
 
 /// Stops the spawner and deletes the zombies that are there.
 void Clear();
-/// A zombie of sector 1's first kind, counted as the spawner would count it.
+/// A zombie, counted as the spawner would count it.
 engine::ecs::Entity Place(const Dummy& dummy);
 /// The health that a living zombie has lost.
 float Wounds(engine::ecs::Entity zombie);
