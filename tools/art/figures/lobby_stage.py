@@ -6,7 +6,7 @@ from kit.palette import BLUE, CREAM, GOLD, GREEN, GUNMETAL, NAVY, OLIVE, RED, SI
 from .parts import DECAL_GAP, block, star
 
 PODIUM_HEIGHT = 0.2
-LOOKOUT_HEIGHT = 2.9
+LOOKOUT_HEIGHT = 3.3
 
 
 def build(directory):

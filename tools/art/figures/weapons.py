@@ -2,6 +2,7 @@
 
 from kit import box, join, lathe, panel, prism, write_model
 from kit.palette import (
+    BLUE,
     CYAN,
     GOLD,
     GREEN,
@@ -24,6 +25,9 @@ from kit.palette import (
 )
 
 from .parts import block, spot
+
+# Plain gunmetal would vanish against the asphalt.
+IRON = mix(GUNMETAL, STEEL, 0.45)
 
 # Height of a barrel's axis over the grip. The muzzles in templates/soldier.json sit on it.
 BORE = 0.3
@@ -63,7 +67,7 @@ def _body(start, end, width, height, colour, y=BORE):
 
 
 def _grip(colour):
-    guard = box(0.08, 0.06, 0.3, GUNMETAL).moved(0, -0.04, 0.24) + box(0.08, 0.24, 0.06, GUNMETAL).moved(0, -0.04, 0.4)
+    guard = box(0.08, 0.06, 0.3, IRON).moved(0, -0.04, 0.24) + box(0.08, 0.24, 0.06, IRON).moved(0, -0.04, 0.4)
     return block(0.2, 0.55, 0.26, colour).turned(x=14).moved(y=-0.04) + guard
 
 
@@ -76,25 +80,25 @@ def _sight(z, colour, y=0.44):
 
 
 def _pistol():
-    slide = _body(-0.22, 0.9, 0.26, 0.28, SILVER) + _body(-0.15, 0.8, 0.22, 0.16, GUNMETAL, 0.15)
+    slide = _body(-0.22, 0.9, 0.26, 0.28, SILVER) + _body(-0.15, 0.8, 0.22, 0.16, IRON, 0.15)
     grooves = join(panel(0.035, 0.15, STEEL).turned(y=90).moved(0.135, BORE, z) for z in (-0.1, -0.02, 0.06))
-    return slide + grooves.paired() + _barrel(0.85, 1.0, 0.09, GUNMETAL) + _sight(0.76, RED, 0.42) + _grip(LEATHER)
+    return slide + grooves.paired() + _barrel(0.85, 1.0, 0.09, IRON) + _sight(0.76, RED, 0.42) + _grip(LEATHER)
 
 
 def _revolver():
     frame = _body(-0.2, 0.45, 0.2, 0.4, GOLD, 0.27) + _body(0.4, 1.05, 0.14, 0.14, darker(GOLD, 0.15), 0.18)
     drum = _tube([(0.21, 0.02), (0.21, 0.36)], SILVER, 0.27, 6)
-    sights = _sight(1.02, RED, 0.4) + _sight(-0.2, GUNMETAL)
+    sights = _sight(1.02, RED, 0.4) + _sight(-0.2, IRON)
     return frame + drum + _barrel(0.4, 1.15, 0.12, GOLD) + sights + _grip(WHITE)
 
 
 def _rifle():
     receiver = _body(-0.2, 0.75, 0.28, 0.36, darker(GREEN, 0.15)) + _body(0.7, 1.3, 0.24, 0.28, GREEN)
-    clip = prism([(0.45, 0.2), (0.72, 0.2), (0.76, -0.15), (0.48, -0.22)], 0.16, GUNMETAL)
-    clip += prism([(0.48, -0.22), (0.76, -0.15), (0.93, -0.42), (0.68, -0.56)], 0.16, GUNMETAL)
-    barrel = _barrel(1.25, 1.7, 0.07, SILVER) + _barrel(1.62, 1.85, 0.11, GUNMETAL)
-    sights = _body(0, 0.55, 0.1, 0.12, GUNMETAL, 0.52) + _sight(1.2, GUNMETAL)
-    return receiver + clip + barrel + sights + _stock(GREEN) + _grip(GUNMETAL)
+    clip = prism([(0.45, 0.2), (0.72, 0.2), (0.76, -0.15), (0.48, -0.22)], 0.16, IRON)
+    clip += prism([(0.48, -0.22), (0.76, -0.15), (0.93, -0.42), (0.68, -0.56)], 0.16, IRON)
+    barrel = _barrel(1.25, 1.7, 0.07, SILVER) + _barrel(1.62, 1.85, 0.11, IRON)
+    sights = _body(0, 0.55, 0.1, 0.12, IRON, 0.52) + _sight(1.2, IRON)
+    return receiver + clip + barrel + sights + _stock(GREEN) + _grip(IRON)
 
 
 def _burst_rifle():
@@ -105,7 +109,7 @@ def _burst_rifle():
     lens = spot(0, 0.62, 0.11, CYAN, 8).moved(z=0.76).glowing()
     clip = block(0.18, 0.5, 0.28, CYAN).turned(x=-10).moved(0, -0.08, 0.66)
     barrel = _barrel(1.5, 1.95, 0.08, NAVY) + _tube([(0.13, 1.72), (0.13, 1.84)], CYAN).glowing()
-    return shell + light + scope + lens + clip + barrel + _stock(WHITE) + _grip(NAVY)
+    return shell + light + scope + lens + clip + barrel + _stock(WHITE) + _grip(IRON)
 
 
 def _pump_shotgun():
@@ -118,24 +122,24 @@ def _drum_shotgun():
     barrels = join(_barrel(0, 0.85, 0.115, SILVER).turned(y=5 * side).moved(0.17 * side, 0, 0.9) for side in (-1, 0, 1))
     housing = _body(-0.2, 0.9, 0.38, 0.42, PURPLE) + _body(0.85, 1.3, 0.7, 0.36, lighter(PURPLE, 0.15))
     drum = lathe([(0.14, -0.24), (0.36, -0.17), (0.36, 0.17), (0.14, 0.24)], GOLD, 10).turned(z=90).moved(0, -0.1, 0.68)
-    return barrels + housing + drum + _body(0, 0.8, 0.12, 0.1, GOLD, 0.54) + _stock(PURPLE) + _grip(GUNMETAL)
+    return barrels + housing + drum + _body(0, 0.8, 0.12, 0.1, GOLD, 0.54) + _stock(PURPLE) + _grip(IRON)
 
 
 def _rocket_tube():
     paint = mix(OLIVE, GREEN, 0.25)
     profile = [(0.36, -1.0), (0.25, -0.68), (0.25, 0.62), (0.25, 0.8), (0.25, 1.0), (0.32, 1.02), (0.32, 1.2)]
-    tube = _tube(profile, [GUNMETAL, paint, YELLOW, paint, GUNMETAL, GUNMETAL], LAUNCHER_BORE)
+    tube = _tube(profile, [IRON, paint, YELLOW, paint, IRON, IRON], LAUNCHER_BORE)
     warhead = _tube([(0.18, 1.2), (0.32, 1.42), (0.29, 1.54), (0, 1.95)], [RED, WHITE, RED], LAUNCHER_BORE)
-    return tube + warhead + _body(0.15, 0.5, 0.14, 0.22, GUNMETAL, 0.82) + _grip(GUNMETAL)
+    return tube + warhead + _body(0.15, 0.5, 0.14, 0.22, IRON, 0.82) + _grip(IRON)
 
 
 def _rocket_box():
     pod = _body(-0.65, 1.15, 0.72, 0.72, ORANGE, LAUNCHER_BORE + 0.05)
-    bands = join(_body(z, z + 0.2, 0.8, 0.8, GUNMETAL, LAUNCHER_BORE + 0.05) for z in (-0.72, 1.0))
+    bands = join(_body(z, z + 0.2, 0.8, 0.8, IRON, LAUNCHER_BORE + 0.05) for z in (-0.72, 1.0))
     stripe = _body(0.55, 0.75, 0.75, 0.75, WHITE, LAUNCHER_BORE + 0.05)
     rocket = [(0.15, 1.2), (0.15, 1.36), (0, 1.68)]
     rockets = join(_tube(rocket, [WHITE, RED], LAUNCHER_BORE + y).moved(x=0.18).paired() for y in (-0.13, 0.23))
-    return pod + bands + stripe + rockets + _body(-0.2, 0.3, 0.14, 0.16, YELLOW, 0.96) + _grip(GUNMETAL)
+    return pod + bands + stripe + rockets + _body(-0.2, 0.3, 0.14, 0.16, YELLOW, 0.96) + _grip(IRON)
 
 
 def _tank(start, end, radius, colour, y):
@@ -151,15 +155,15 @@ def _nozzle(radius, colour, pilot):
 def _flame_thrower():
     tank = _tank(-0.35, 0.75, 0.29, RED, 0.66) + _tube([(0.3, 0.1), (0.3, 0.3)], YELLOW, 0.66)
     pipe = _barrel(0.7, 1.3, 0.1, SILVER) + _tank(0.5, 1.1, 0.16, RED, 0.02)
-    return _body(-0.3, 0.8, 0.3, 0.32, GUNMETAL) + tank + pipe + _nozzle(0.22, STEEL, ORANGE) + _grip(GUNMETAL)
+    return _body(-0.3, 0.8, 0.3, 0.32, IRON) + tank + pipe + _nozzle(0.22, STEEL, ORANGE) + _grip(IRON)
 
 
 def _twin_flame_thrower():
     tank = _tank(-0.4, 0.75, 0.22, CYAN, 0.62).glowing()
     tank += join(_tube([(0.25, z), (0.25, z + 0.14)], GOLD, 0.62) for z in (-0.26, 0.48))
     fins = join(_tube([(0.22, z), (0.22, z + 0.07)], GOLD) for z in (0.92, 1.07))
-    housing = _body(-0.35, 0.9, 0.46, 0.42, lighter(NAVY, 0.15)) + _barrel(0.8, 1.3, 0.14, NAVY)
-    return housing + tank.moved(x=0.24).paired() + fins + _nozzle(0.32, GOLD, CYAN) + _grip(NAVY)
+    housing = _body(-0.35, 0.9, 0.46, 0.42, mix(NAVY, BLUE, 0.45)) + _barrel(0.8, 1.3, 0.14, NAVY)
+    return housing + tank.moved(x=0.24).paired() + fins + _nozzle(0.32, GOLD, CYAN) + _grip(IRON)
 
 
 def _bullet():

@@ -50,7 +50,7 @@ def build(directory):
 
 def _shambler():
     """An office worker with his brain showing."""
-    body = Body(ZOMBIE)
+    body = Body(ZOMBIE, arm_length=1.2)
     shirt = mix(CREAM, WOOD, 0.2)
     brain = lathe([(0.3, 0), (0.24, 0.16), (0, 0.22)], PINK, 5, capped=False).shaded(0.4, towards=MAROON)
     tie = decal([(0, 0.72), (-0.1, 0.35), (0.02, 0.2), (0.12, 0.37)], RED)
