@@ -17,7 +17,7 @@ protected:
     /// Plays for a second of the lobby, and quits.
     void VisitLobby(const std::string& audioDriver)
     {
-        constexpr std::size_t BytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+        constexpr std::size_t BytesPerSecond = 44100 * sizeof(std::int16_t);
         Process game({BinaryDirectory() / "sector-ten", "--data-dir", data.Path(), "--size", "90x160"},
                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=" + audioDriver,
                       "SDL_DISKAUDIOFILE=" + (data.Path() / "sound.raw").string()});

@@ -15,7 +15,8 @@ namespace
 
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
-constexpr int Stereo = 2;
+/// As the game's sounds are: they load without conversion, and the music takes half the memory.
+constexpr int Mono = 1;
 constexpr int EveryChannel = -1;
 constexpr int Endlessly = -1;
 /// A sound that is cut off in mid-wave clicks.
@@ -28,7 +29,7 @@ void SetVolume(int channel, const Voice& voice)
 
 } // namespace
 
-Mixer::Mixer() : hasDevice_(Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples) == 0)
+Mixer::Mixer() : hasDevice_(Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Mono, BufferSamples, nullptr, 0) == 0)
 {
     if (hasDevice_)
         Mix_AllocateChannels(ChannelCount);
@@ -48,7 +49,7 @@ void Mixer::Update()
 {
     const Audio& audio = Audio::Get();
     if (std::exchange(isSuspended_, audio.IsSuspended) != audio.IsSuspended)
-        SetPaused(false);
+        SetPaused(isSuspended_);
     if (!hasDevice_ || isSuspended_)
         return;
 
