@@ -15,11 +15,17 @@ namespace
 {
 
 constexpr float FullByte = 255;
-constexpr int SmallestAtlas = 2048;
-constexpr int LargestAtlas = 4096;
 /// A larger sprite is drawn from a raster of this side.
 constexpr float LargestRaster = 1400;
 const std::array<Vec2, 6> TwoTriangles{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}};
+
+/// With room for several screens' worth of rasters.
+int AtlasSide()
+{
+    constexpr float DensestForSmall = 0.65f;
+    constexpr int Small = 2048;
+    return Canvas::PixelsPerUnit() > DensestForSmall ? 2 * Small : Small;
+}
 
 /// Pixels to a unit of the widget in its rasters. It moves in one big step, or every frame of a tween would need
 /// rasters of its own.
@@ -62,23 +68,22 @@ CanvasPainter::CanvasPainter()
     : geometry_(sizeof(Corner), {{gl::Attribute::Floats, 2, offsetof(Corner, Position)},
                                  {gl::Attribute::Floats, 2, offsetof(Corner, Texel)},
                                  {gl::Attribute::Fractions, 4, offsetof(Corner, Tint)}}),
-      atlas_(SmallestAtlas)
+      atlas_(AtlasSide())
 {
     ResetAtlas();
 }
 
 void CanvasPainter::Paint()
 {
+    if (atlas_.Side() != AtlasSide())
+    {
+        atlas_ = Atlas(AtlasSide());
+        ResetAtlas();
+    }
     Collect();
-    // First without what earlier frames have left in the atlas, and then in a larger one.
+    // Once more, without what earlier screens and window sizes have left behind.
     if (atlas_.HasOverflowed())
     {
-        ResetAtlas();
-        Collect();
-    }
-    if (atlas_.HasOverflowed() && atlas_.Side() < LargestAtlas)
-    {
-        atlas_ = Atlas(LargestAtlas);
         ResetAtlas();
         Collect();
     }
