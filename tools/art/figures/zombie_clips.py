@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 from functools import partial
 
-from kit import Clip
+from kit import Clip, Pose
 
 from .motion import arc, ease, ramp, topple, wave
 
@@ -14,6 +14,7 @@ PLAYBACK_PER_SPEED = 0.1
 DEATH_SECONDS = 2.0
 DEATH_STEPS = 48
 SINK_START, SINK_END = 1.15, 1.9
+GRAVE_MARGIN = 0.15
 
 
 @dataclass(frozen=True)
@@ -31,12 +32,10 @@ class Gait:
     arm_spread: float = 4
 
 
-def clips(body, gait):
-    deaths = (_blown_back, _fall_on_face, _spin_down, _lose_head)
-    return [Clip("Walk", gait.stride * PLAYBACK_PER_SPEED, partial(_walk, gait))] + [
-        Clip(f"Dead_{number}", DEATH_SECONDS, partial(_die, death, body, gait), DEATH_STEPS)
-        for number, death in enumerate(deaths, 1)
-    ]
+def clips(body, gait, mesh):
+    walk = Clip("Walk", gait.stride * PLAYBACK_PER_SPEED, partial(_walk, gait))
+    falls = (_blown_back, _fall_on_face, _spin_down, _lose_head)
+    return [walk, *(_death(f"Dead_{number}", fall, body, gait, mesh) for number, fall in enumerate(falls, 1))]
 
 
 def _walk(gait, pose, progress):
@@ -59,12 +58,22 @@ def _hold_posture(gait, pose, amount):
     pose.turn("RightArm", x=-(gait.right_reach + gait.stoop) * amount, z=gait.arm_spread * amount)
 
 
-def _die(death, body, gait, pose, progress):
-    time = progress * DEATH_SECONDS
-    _hold_posture(gait, pose, 1 - ease(time, 0, 0.45))
-    death(body, pose, time)
-    thickness = max(body.torso_depth, body.head_size)
-    pose.shift("Root", y=thickness * (0.4 * ease(time, 0.1, 0.5) - 1.9 * ramp(time, SINK_START, SINK_END) ** 1.5))
+def _death(name, fall, body, gait, mesh):
+    def collapse(pose, time):
+        _hold_posture(gait, pose, 1 - ease(time, 0, 0.45))
+        fall(body, pose, time)
+        pose.shift("Root", y=0.4 * max(body.torso_depth, body.head_size) * ease(time, 0.1, 0.5))
+
+    lying = Pose(body.skeleton())
+    collapse(lying, DEATH_SECONDS)
+    depth = lying.height_of(mesh) + GRAVE_MARGIN
+
+    def animate(pose, progress):
+        time = progress * DEATH_SECONDS
+        collapse(pose, time)
+        pose.shift("Root", y=-depth * ramp(time, SINK_START, SINK_END) ** 1.5)
+
+    return Clip(name, DEATH_SECONDS, animate, DEATH_STEPS)
 
 
 def _sprawl(pose, amount, arms, legs):

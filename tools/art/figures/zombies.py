@@ -45,7 +45,7 @@ def build(directory):
     }
     for name, kind in kinds.items():
         body, gait, mesh = kind()
-        write_model(directory / f"{name}.glb", mesh, body.skeleton(), clips(body, gait))
+        write_model(directory / f"{name}.glb", mesh, body.skeleton(), clips(body, gait, mesh))
 
 
 def _shambler():

@@ -48,6 +48,16 @@ class Pose:
             geometry.compose(rotation, self.rotations[joint]),
         )
 
+    def height_of(self, mesh):
+        """How high a mesh that is bound to the skeleton reaches in this pose."""
+        placements = {joint: self.placement(joint) for joint in self.skeleton.names}
+
+        def height(point, joint):
+            position, rotation = placements[joint]
+            return position[1] + geometry.rotate(rotation, geometry.subtract(point, self.skeleton.positions[joint]))[1]
+
+        return max(height(point, face.joint) for face in mesh.faces for point in face.points)
+
     def orient(self, joint, rotation):
         """Gives the joint a rotation in the model's axes, however its parents are turned."""
         _, parent_rotation = self.placement(self.skeleton.parents[joint])
