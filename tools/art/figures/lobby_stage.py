@@ -12,10 +12,11 @@ LOOKOUT_HEIGHT = 3.3
 def build(directory):
     podiums = _podium(1.3, GOLD) + _podium(1.1, WHITE).moved(2.45, 0, 1.8).paired()
     tier = LOOKOUT_HEIGHT / 2
-    lookout = (_crate(2.2, tier, 2.2).moved(x=1.12).paired() + _crate(2.8, tier, 2.0).moved(y=tier)).moved(z=8)
+    lower_tier = join(_crate(2.0, tier, 2.2).moved(x=x) for x in (-2.05, 0, 2.05))
+    lookout = (lower_tier + _crate(2.25, tier, 2.0).moved(1.14, tier).paired()).moved(z=8)
     walls = _sandbags().turned(y=14).moved(1.9, 0, 5.3).paired()
-    stores = _drum(RED).moved(-4.2, 0, 6.8) + _drum(BLUE).moved(-3.0, 0, 7.3)
-    stores += _crate(1.5, 1.5, 1.5).turned(y=25).moved(3.9, 0, 7.2)
+    stores = _drum(RED).moved(-4.9, 0, 6.8) + _drum(BLUE).moved(-3.8, 0, 7.3)
+    stores += _crate(1.5, 1.5, 1.5).turned(y=25).moved(4.3, 0, 7.2)
     write_model(directory / "lobby_stage.glb", podiums + lookout + walls + stores)
 
 
@@ -27,11 +28,12 @@ def _podium(radius, trim):
 
 def _crate(width, height, depth):
     paint = mix(OLIVE, GREEN, 0.2)
+    stencil = mix(paint, GOLD, 0.7)
     body = box(width - 0.12, height - 0.05, depth - 0.12, paint).shaded()
     lid = block(width, 0.24, depth, lighter(paint, 0.12)).moved(y=height - 0.12)
     corners = box(0.2, height - 0.2, depth, GUNMETAL).moved(x=width / 2 - 0.12).paired()
-    stripes = panel(width * 0.16, 0.12, WHITE).moved(x=width * 0.28).paired()
-    mark = (star(height * 0.26, WHITE) + stripes).moved(0, height * 0.45, depth / 2 - 0.06 + DECAL_GAP)
+    stripes = panel(width * 0.16, 0.12, stencil).moved(x=width * 0.28).paired()
+    mark = (star(height * 0.26, stencil) + stripes).moved(0, height * 0.45, depth / 2 - 0.06 + DECAL_GAP)
     return body + lid + corners + mark.turned(y=180)
 
 

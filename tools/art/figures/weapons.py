@@ -102,14 +102,14 @@ def _rifle():
 
 
 def _burst_rifle():
-    shell = _body(-0.25, 0.95, 0.32, 0.4, WHITE)
+    shell = _body(-0.25, 0.95, 0.32, 0.4, SILVER)
     shell += prism([(0.9, 0.46), (1.6, 0.4), (1.5, 0.18), (0.9, 0.1)], 0.26, WHITE)
-    light = box(0.34, 0.08, 1.15, CYAN).moved(0, 0.26, 0.7).glowing()
+    light = box(0.34, 0.1, 1.15, mix(CYAN, BLUE, 0.4)).moved(0, 0.26, 0.7).glowing()
     scope = _tube([(0.12, 0.02), (0.09, 0.2), (0.09, 0.5), (0.15, 0.75)], NAVY, 0.62)
     lens = spot(0, 0.62, 0.11, CYAN, 8).moved(z=0.76).glowing()
     clip = block(0.18, 0.5, 0.28, CYAN).turned(x=-10).moved(0, -0.08, 0.66)
     barrel = _barrel(1.5, 1.95, 0.08, NAVY) + _tube([(0.13, 1.72), (0.13, 1.84)], CYAN).glowing()
-    return shell + light + scope + lens + clip + barrel + _stock(WHITE) + _grip(IRON)
+    return shell + light + scope + lens + clip + barrel + _stock(SILVER) + _grip(IRON)
 
 
 def _pump_shotgun():

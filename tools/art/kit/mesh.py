@@ -45,9 +45,6 @@ class Mesh:
     def __add__(self, other):
         return Mesh(self.faces + other.faces)
 
-    def triangle_count(self):
-        return sum(len(face.points) - 2 for face in self.faces)
-
     def bounds(self):
         """The lowest and the highest corner."""
         axes = list(zip(*(point for face in self.faces for point in face.points)))
