@@ -1,0 +1,191 @@
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
+#include "game/scene/GameDataManager.h"
+#include "game/scene/TableManager.h"
+#include "support/game/HeadlessGame.h"
+#include "support/game/WindowedGame.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+namespace
+{
+
+/// One digit in place of another changes more of a label than this.
+constexpr float ShareOfADigit = 0.002f;
+
+bool IsGold(Color color)
+{
+    return color.R > 0.9f && color.G > 0.6f && color.B < 0.5f;
+}
+
+bool IsGreen(Color color)
+{
+    return color.G > 0.65f && color.R < 0.6f && color.B < 0.6f;
+}
+
+bool IsBlue(Color color)
+{
+    return color.B > 0.85f && color.R < 0.5f;
+}
+
+bool IsRed(Color color)
+{
+    return color.R > 0.85f && color.G < 0.5f && color.B < 0.5f;
+}
+
+bool IsWhite(Color color)
+{
+    return std::min({color.R, color.G, color.B}) > 0.9f;
+}
+
+/// A button as a player knows it: by its place and its colour.
+struct Patch
+{
+    Vec2 Min, Max;
+    bool (*HasColor)(Color);
+
+    Vec2 Middle() const { return (Min + Max) / 2.0f; }
+    float ShareOn(const Screenshot& screen) const { return screen.Share(Min, Max, HasColor); }
+    bool operator()(const Screenshot& screen) const { return ShareOn(screen) > 0.35f; }
+};
+
+class WindowTest : public testing::Test
+{
+protected:
+    WindowTest()
+    {
+        // A game without a window, on the same progress, tells where the widgets are and what has been saved.
+        twin.Setup.DataDirectory = game.Data.Path();
+        twin.LaunchToLobby();
+    }
+
+    static Patch Locate(const std::string& widget, bool (*hasColor)(Color))
+    {
+        const WidgetFrame frame = FrameOf(*Handle(Scene::Get().FindObject("/Canvas")->Find("**/" + widget)));
+        return {frame.ToScreen(frame.Extent.Min), frame.ToScreen(frame.Extent.Max), hasColor};
+    }
+
+    /// A button that is still popping in can slip from under the pointer, so it may take several clicks.
+    [[nodiscard]] bool ClickUntil(const Patch& button, const FunctionRef<bool(const Screenshot&)>& isDone)
+    {
+        std::chrono::steady_clock::time_point nextClick;
+        return game.Shows(button) && game.Shows([&](const Screenshot& screen) {
+            if (isDone(screen))
+                return true;
+            if (const auto now = std::chrono::steady_clock::now(); now >= nextClick)
+            {
+                game.Click(button.Middle());
+                nextClick = now + std::chrono::seconds(2);
+            }
+            return false;
+        });
+    }
+
+    /// Nothing is left of the fade once the letters on the play button are pure white.
+    Screenshot WaitForLobby()
+    {
+        const Patch play = Locate("PlayButton", IsGold);
+        const Patch letters{play.Min, play.Max, [](Color color) { return color == Color(); }};
+        EXPECT_TRUE(game.Shows([&](const Screenshot& screen) { return play(screen) && letters.ShareOn(screen) > 0; }));
+        return game.Display.Capture();
+    }
+
+    /// Drags the joystick down until the street has slid by, and lets go.
+    void WalkBack()
+    {
+        const Vec2 thumb = Screen::Get().Size * Vec2(0.7f, 0.3f);
+        const Vec2 dragged = thumb - Vec2(0, 50);
+        const Patch knob{dragged - 8.0f, dragged + 8.0f, IsBlue};
+        const Screenshot before = game.Display.Capture();
+        ASSERT_FALSE(knob(before));
+
+        game.Display.MovePointer(thumb);
+        game.Display.PressPointer();
+        game.Display.MovePointer(dragged);
+        ASSERT_TRUE(game.Shows(knob));
+        // Left of the joystick and behind the squad, nothing moves but the street.
+        ASSERT_TRUE(game.Shows([&](const Screenshot& screen) {
+            return screen.ShareChanged({0, 150}, {170, 400}, before) > 0.3f;
+        }));
+        game.Display.ReleasePointer();
+        ASSERT_TRUE(game.Shows(std::not_fn(knob)));
+    }
+
+    WindowedGame game;
+    HeadlessGame twin;
+};
+
+TEST_F(WindowTest, UpgradeBoughtAfterARunByPointerAloneIsThereAfterARelaunch)
+{
+    const Patch play = Locate("PlayButton", IsGold);
+    const Patch pause = Locate("PauseButton", IsBlue);
+    const Patch giveUp = Locate("ExitButton", IsRed);
+    const Patch buySpeed = Locate("BuySpeedButton", IsGreen);
+    const Patch kills = Locate("Hud/**/Kills", IsWhite);
+    const Patch speedLevel = Locate("Speed/Level", IsGold);
+    const int level = GameDataManager::Instance()->Level(PlayerStatType::SPEED);
+    // One coin short: only a kill can pay for the rest.
+    GameDataManager::Instance()->SetGold(TableManager::Instance()->PriceOf(PlayerStatType::SPEED, level).value() - 1);
+
+    game.Launch();
+    const Screenshot firstLobby = WaitForLobby();
+    const auto showsUpgrade = [&](const Screenshot& screen) {
+        return screen.ShareChanged(speedLevel.Min, speedLevel.Max, firstLobby) > ShareOfADigit;
+    };
+    ASSERT_FALSE(buySpeed(firstLobby));
+    ASSERT_TRUE(ClickUntil(play, std::not_fn(play)));
+    ASSERT_TRUE(game.Shows(pause));
+    const float zero = kills.ShareOn(game.Display.Capture());
+    ASSERT_NO_FATAL_FAILURE(WalkBack());
+    ASSERT_TRUE(
+        game.Shows([&](const Screenshot& screen) { return std::abs(kills.ShareOn(screen) - zero) > ShareOfADigit; }));
+
+    ASSERT_TRUE(ClickUntil(pause, giveUp));
+    ASSERT_TRUE(ClickUntil(giveUp, std::not_fn(giveUp)));
+    ASSERT_FALSE(showsUpgrade(WaitForLobby()));
+    ASSERT_TRUE(ClickUntil(buySpeed, showsUpgrade));
+    EXPECT_EQ(game.Quit(SIGTERM), 0) << game.Output();
+
+    game.Launch();
+    EXPECT_TRUE(showsUpgrade(WaitForLobby()));
+    EXPECT_EQ(game.Quit(SIGINT), 0) << game.Output();
+    EXPECT_THAT(game.Data.Read("game.log"), testing::Not(HasSubstr("error: ")));
+    twin.LaunchToLobby();
+    EXPECT_EQ(GameDataManager::Instance()->Level(PlayerStatType::SPEED), level + 1);
+}
+
+TEST(ExecutableTest, UnknownOptionGetsTheUsageAndStatusTwo)
+{
+    Process wrong({BinaryDirectory() / "sector-ten", "--fullscreen"});
+    EXPECT_EQ(wrong.Wait(), 2);
+    EXPECT_THAT(wrong.Output(), AllOf(HasSubstr("unknown option --fullscreen"), HasSubstr("Usage:")));
+
+    Process help({BinaryDirectory() / "sector-ten", "--help"});
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_THAT(help.Output(), HasSubstr("--data-dir"));
+}
+
+TEST(ExecutableTest, WhatStopsTheLaunchIsToldInOneLine)
+{
+    const VirtualDisplay display;
+    const TempDirectory files;
+    const auto expectRefusal = [&](const std::filesystem::path& directory, std::vector<std::string> environment,
+                                   const std::string& reason) {
+        Process game({directory / "sector-ten", "--data-dir", files.Path()}, std::move(environment));
+        EXPECT_EQ(game.Wait(), 1);
+        EXPECT_THAT(game.Output(), MatchesRegex("sector-ten: [^\n]*" + reason + "[^\n]*\n"));
+    };
+    expectRefusal(BinaryDirectory(), {"DISPLAY", "WAYLAND_DISPLAY=/nowhere", "SDL_VIDEODRIVER"}, "no display");
+    expectRefusal(BinaryDirectory(), {"SDL_VIDEODRIVER=dummy"}, "OpenGL");
+
+    std::filesystem::copy(BinaryDirectory() / "sector-ten", files.Path());
+    expectRefusal(files.Path(), {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11"}, "scenes/main.json");
+}
+
+} // namespace
