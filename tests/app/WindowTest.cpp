@@ -1,4 +1,3 @@
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "game/scene/GameDataManager.h"
@@ -48,7 +47,7 @@ bool IsWhite(Color color)
 struct Patch
 {
     Vec2 Min, Max;
-    bool (*HasColor)(Color);
+    bool (*HasColor)(Color) = nullptr;
 
     Vec2 Middle() const { return (Min + Max) / 2.0f; }
     float ShareOn(const Screenshot& screen) const { return screen.Share(Min, Max, HasColor); }
@@ -58,11 +57,19 @@ struct Patch
 class WindowTest : public testing::Test
 {
 protected:
+    /// A game without a window tells where the widgets are, and leaves the purse one coin short of an upgrade.
     WindowTest()
     {
-        // A game without a window, on the same progress, tells where the widgets are and what has been saved.
         twin.Setup.DataDirectory = game.Data.Path();
         twin.LaunchToLobby();
+        play = Locate("PlayButton", IsGold);
+        pause = Locate("PauseButton", IsBlue);
+        giveUp = Locate("ExitButton", IsRed);
+        buySpeed = Locate("BuySpeedButton", IsGreen);
+        speedLevel = Locate("Speed/Level", IsGold);
+        kills = Locate("Hud/**/Kills", IsWhite);
+        GameDataManager::Instance()->SetGold(TableManager::Instance()->PriceOf(PlayerStatType::SPEED, 2).value() - 1);
+        twin.Quit();
     }
 
     static Patch Locate(const std::string& widget, bool (*hasColor)(Color))
@@ -90,7 +97,6 @@ protected:
     /// Nothing is left of the fade once the letters on the play button are pure white.
     Screenshot WaitForLobby()
     {
-        const Patch play = Locate("PlayButton", IsGold);
         const Patch letters{play.Min, play.Max, [](Color color) { return color == Color(); }};
         EXPECT_TRUE(game.Shows([&](const Screenshot& screen) { return play(screen) && letters.ShareOn(screen) > 0; }));
         return game.Display.Capture();
@@ -99,7 +105,7 @@ protected:
     /// Drags the joystick down until the street has slid by, and lets go.
     void WalkBack()
     {
-        const Vec2 thumb = Screen::Get().Size * Vec2(0.7f, 0.3f);
+        const Vec2 thumb(380, 290);
         const Vec2 dragged = thumb - Vec2(0, 50);
         const Patch knob{dragged - 8.0f, dragged + 8.0f, IsBlue};
         const Screenshot before = game.Display.Capture();
@@ -119,20 +125,11 @@ protected:
 
     WindowedGame game;
     HeadlessGame twin;
+    Patch play, pause, giveUp, buySpeed, speedLevel, kills;
 };
 
 TEST_F(WindowTest, UpgradeBoughtAfterARunByPointerAloneIsThereAfterARelaunch)
 {
-    const Patch play = Locate("PlayButton", IsGold);
-    const Patch pause = Locate("PauseButton", IsBlue);
-    const Patch giveUp = Locate("ExitButton", IsRed);
-    const Patch buySpeed = Locate("BuySpeedButton", IsGreen);
-    const Patch kills = Locate("Hud/**/Kills", IsWhite);
-    const Patch speedLevel = Locate("Speed/Level", IsGold);
-    const int level = GameDataManager::Instance()->Level(PlayerStatType::SPEED);
-    // One coin short: only a kill can pay for the rest.
-    GameDataManager::Instance()->SetGold(TableManager::Instance()->PriceOf(PlayerStatType::SPEED, level).value() - 1);
-
     game.Launch();
     const Screenshot firstLobby = WaitForLobby();
     const auto showsUpgrade = [&](const Screenshot& screen) {
@@ -157,7 +154,7 @@ TEST_F(WindowTest, UpgradeBoughtAfterARunByPointerAloneIsThereAfterARelaunch)
     EXPECT_EQ(game.Quit(SIGINT), 0) << game.Output();
     EXPECT_THAT(game.Data.Read("game.log"), testing::Not(HasSubstr("error: ")));
     twin.LaunchToLobby();
-    EXPECT_EQ(GameDataManager::Instance()->Level(PlayerStatType::SPEED), level + 1);
+    EXPECT_EQ(GameDataManager::Instance()->Level(PlayerStatType::SPEED), 2);
 }
 
 TEST(ExecutableTest, UnknownOptionGetsTheUsageAndStatusTwo)
