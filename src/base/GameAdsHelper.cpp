@@ -61,7 +61,7 @@ constexpr std::array<TrackedPurpose, 14> TrackedPurposes{{
 
 void SetIndicator(bool isShown)
 {
-    if (UIManager* screens = UIManager::Instance())
+    if (const auto screens = UIManager::Instance())
         screens->SetIndicator(isShown);
 }
 

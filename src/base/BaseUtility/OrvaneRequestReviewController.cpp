@@ -26,7 +26,7 @@ std::string WithLineBreaks(std::string text)
 
 void PlayClick()
 {
-    if (SoundManager* sound = SoundManager::Instance())
+    if (const auto sound = SoundManager::Instance())
         sound->OnPlaySFX(SfxType::UI_Button);
 }
 

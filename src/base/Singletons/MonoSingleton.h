@@ -10,12 +10,12 @@ class RegisteredInstance
 {
 public:
     /// The registered T, else the first active one in the scene, else null.
-    static T* Instance()
+    static engine::Handle<T> Instance()
     {
         engine::Handle<T>& registered = InInstance();
         if (!registered)
             registered = engine::Scene::Get().FindFirst<T>();
-        return registered.Get();
+        return registered;
     }
 
     static bool IsValid() { return Instance() != nullptr; }

@@ -8,7 +8,7 @@ template <class T, class Base>
 class CreatedOnDemand : public Base
 {
 public:
-    static T* Instance()
+    static engine::Handle<T> Instance()
     {
         if (!Base::Instance())
         {
@@ -18,7 +18,7 @@ public:
             Base::InInstance() = &created;
             static_cast<CreatedOnDemand&>(created).LoadPrefab();
         }
-        return Base::InInstance().Get();
+        return Base::InInstance();
     }
 
     /// Neither searches nor creates.

@@ -4,6 +4,6 @@
 
 void Billboard::OnUpdate()
 {
-    if (const engine::Camera* camera = engine::Camera::Main())
+    if (const engine::Handle<engine::Camera> camera = engine::Camera::Main())
         Object().SetRotation(camera->Object().Rotation());
 }

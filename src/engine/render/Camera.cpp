@@ -18,7 +18,7 @@ constexpr float NarrowestAspect = 9.0f / 16;
 
 } // namespace
 
-Camera* Camera::Main()
+Handle<Camera> Camera::Main()
 {
     const auto cameras = Roster<Camera>::All();
     return cameras.empty() ? nullptr : cameras.back();

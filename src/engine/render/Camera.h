@@ -18,7 +18,7 @@ public:
     float FarPlane = 260;
 
     /// The camera that was enabled last, or null.
-    static Camera* Main();
+    static Handle<Camera> Main();
 
     Mat4 ViewProjection() const;
     Frustum ViewFrustum() const { return Frustum(ViewProjection()); }

@@ -47,7 +47,7 @@ void DrawList::Collect()
     Particles.clear();
     Air = Lighting::Current();
 
-    const Camera* camera = Camera::Main();
+    const Handle<Camera> camera = Camera::Main();
     HasCamera = camera != nullptr;
     if (!camera)
         return;

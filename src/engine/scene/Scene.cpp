@@ -41,6 +41,7 @@ void Scene::Load(const std::string& path)
     for (SceneObject* root : std::vector(roots_))
         if (!root->isKept_)
             root->DestroyNow();
+    loadedPath_ = path;
     SceneBuilder::BuildScene(path);
 }
 

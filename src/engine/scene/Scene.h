@@ -28,6 +28,7 @@ public:
 
     /// Replaces every object that is not kept across loads with those of a scene file.
     void Load(const std::string& path);
+    const std::string& LoadedPath() const { return loadedPath_; }
     SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
     std::span<SceneObject* const> Roots() const { return roots_; }
@@ -105,6 +106,7 @@ private:
     void Send(void (Behaviour::*callback)(Args...), Args... args);
 
     TypeTable<LocalBase> locals_;
+    std::string loadedPath_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Handle<Behaviour>> unstarted_;

@@ -17,7 +17,22 @@ namespace engine
 
 /// A shared, read-only T, or nothing. In data it is the path of its file; a described T may also be written in place.
 template <class T>
-using Asset = std::shared_ptr<const T>;
+class Asset : public std::shared_ptr<const T>
+{
+public:
+    using std::shared_ptr<const T>::shared_ptr;
+    Asset(std::shared_ptr<const T> value) : std::shared_ptr<const T>(std::move(value)) {}
+
+    /// Using one that the data left unset throws, as following a null Handle does.
+    const T& operator*() const
+    {
+        if (!*this)
+            throw std::logic_error("used an unset " + std::string(TypeName<T>()));
+        return *this->get();
+    }
+
+    const T* operator->() const { return &**this; }
+};
 
 /// The read-only files that the game ships with, and what has been loaded from them.
 class Assets : public Ambient<Assets>

@@ -28,7 +28,7 @@ WidgetFrame Canvas::Frame() const
 WidgetFrame Canvas::WorldFrame() const
 {
     const WidgetFrame unseen{{}, glm::mat2(0), {}};
-    const Camera* camera = Camera::Main();
+    const Handle<Camera> camera = Camera::Main();
     if (!camera)
         return unseen;
     const Vec3 place = Object().Position();

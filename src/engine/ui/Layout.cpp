@@ -82,7 +82,7 @@ float Nearness(const Canvas& canvas)
 {
     if (!canvas.IsInWorld)
         return static_cast<float>(canvas.Order);
-    const Camera* camera = Camera::Main();
+    const Handle<Camera> camera = Camera::Main();
     return camera ? -DistanceSquared(canvas.Object().Position(), camera->Object().Position()) : 0;
 }
 

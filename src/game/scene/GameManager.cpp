@@ -87,10 +87,18 @@ void GameManager::FinishStartUp()
     ECS_SpawnSystem = EntityMng().FindSystem<ZombieSpawnerSystem>();
     ECS_DeadSystem = EntityMng().FindSystem<ZombieDeadSystem>();
 
-    OnGameInitialize();
-    GameAdsHelper::Instance()->Init();
-    UIManager::Instance()->EnableLoadingUI(false);
-    SoundManager::Instance()->OnChangeBMG(BgmType::BGM_Lobby);
+    try
+    {
+        OnGameInitialize();
+        GameAdsHelper::Instance()->Init();
+        UIManager::Instance()->EnableLoadingUI(false);
+        SoundManager::Instance()->OnChangeBMG(BgmType::BGM_Lobby);
+    }
+    catch (const std::logic_error& error)
+    {
+        // Playing on would leave half a lobby behind the loading cover for good.
+        throw DataError(Scene::Get().LoadedPath() + ": the lobby can't be set up: " + error.what());
+    }
 }
 
 void GameManager::OnGameInitialize()
