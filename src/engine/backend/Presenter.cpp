@@ -21,8 +21,9 @@ void Presenter::DrawWorld()
     meshes_.PaintOpaque(list_);
     sky_.Paint(list_);
     quads_.Paint(list_.Shadows, list_.ViewProjection);
-    meshes_.PaintTransparent(list_);
+    // Before the glass, whose depth would hide the flashes and flames of a squad behind a faded building.
     quads_.Paint(list_.Particles, list_.ViewProjection);
+    meshes_.PaintTransparent(list_);
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@
 namespace engine
 {
 
-/// Where something that shows what is behind it comes in the frame; the lesser is drawn first.
+/// Where something that shows what is behind it comes among its kind; the lesser is drawn first.
 struct DrawOrder
 {
     int RenderQueue = Material::TransparentQueue;
@@ -76,8 +76,8 @@ public:
     /// The other opaque meshes, those of one model side by side.
     std::vector<MeshDraw> Opaque;
     std::vector<QuadDraw> Shadows;
-    std::vector<MeshDraw> Transparent;
     std::vector<QuadDraw> Particles;
+    std::vector<MeshDraw> Transparent;
 
     /// Replaces the contents with the scene and the entity world as they are now.
     void Collect();
