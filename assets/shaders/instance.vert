@@ -14,5 +14,6 @@ void main()
     mat3x4 rows = mat3x4(texelFetch(jointTable, texel, 0), texelFetch(jointTable, texel + ivec2(1, 0), 0),
                          texelFetch(jointTable, texel + ivec2(2, 0), 0));
     vec3 tint = texelFetch(jointTable, texel + ivec2(3, 0), 0).rgb;
-    Shade(vec4(position, 1.0) * rows, vec4(normalAndJoint.xyz, 0.0) * rows, tint);
+    float footShade = jointsPerInstance > 1 ? FigureFootShade : PropFootShade;
+    Shade(vec4(position, 1.0) * rows, vec4(normalAndJoint.xyz, 0.0) * rows, tint, footShade);
 }

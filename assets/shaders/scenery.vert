@@ -2,5 +2,5 @@
 
 void main()
 {
-    Shade(position, normalAndJoint.xyz, vec3(1.0));
+    Shade(position, normalAndJoint.xyz, vec3(1.0), PropFootShade);
 }

@@ -16,14 +16,23 @@ uniform vec3 fogColor;
 
 out vec3 color;
 
-// Places the vertex and works out its colour as the camera sees it.
-void Shade(vec3 worldPosition, vec3 worldNormal, vec3 tint)
+// What is left of the light on an upright surface at the ground, and the height from which all of it is there.
+const vec3 LightAtTheFeet = vec3(0.56, 0.58, 0.72);
+const float OpenHeight = 2.3;
+const float FigureFootShade = 1.0;
+const float PropFootShade = 0.3;
+
+// Places the vertex and works out its colour as the camera sees it. With `footShade`, from 0 to 1, it darkens towards
+// the ground, which sets the heads of a crowd off from the bodies.
+void Shade(vec3 worldPosition, vec3 worldNormal, vec3 tint, float footShade)
 {
     gl_Position = viewProjection * vec4(worldPosition, 1.0);
 
     vec3 normal = normalize(worldNormal);
     vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunLight * max(dot(normal, toSun), 0.0) +
                  fillLight * max(dot(normal, toFill), 0.0);
+    float low = clamp(1.0 - worldPosition.y / OpenHeight, 0.0, 1.0) * min(1.0 - normal.y * abs(normal.y), 1.0);
+    light *= mix(vec3(1.0), LightAtTheFeet, low * footShade);
     vec3 surface = min(colorAndGlow.rgb * tint * mix(light, vec3(1.0), colorAndGlow.a), 1.0);
     color = mix(surface, fogColor, clamp((gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0));
 }
