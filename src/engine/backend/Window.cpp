@@ -7,6 +7,21 @@
 
 #include <algorithm>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+/// SDL looks for the desktop's message bus, whose library leaks when there is none.
+const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1";
+}
+
+const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine
 {
 namespace
@@ -98,7 +113,13 @@ Window::Window(const Display& display, const std::string& title, std::optional<g
     SDL_GL_SetSwapInterval(1);
 }
 
-Window::~Window() = default;
+Window::~Window() // NOLINT(modernize-use-equals-default)
+{
+#ifdef __SANITIZE_ADDRESS__
+    // Now rather than at exit: once the graphics driver is unloaded, all that its globals held looks leaked.
+    __lsan_do_leak_check();
+#endif
+}
 
 glm::ivec2 Window::Size() const
 {
