@@ -1,7 +1,7 @@
 #include "engine/storage/Assets.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace engine
 {
@@ -21,12 +21,11 @@ std::filesystem::path Assets::Locate(const std::string& path) const
 
 std::string Assets::ReadFile(const std::string& path) const
 {
-    const std::ifstream file(Locate(path), std::ios::binary);
-    if (!file)
+    std::ifstream file(Locate(path), std::ios::binary | std::ios::ate);
+    std::string contents(std::max<std::streamoff>(file.tellg(), 0), '\0');
+    if (!file.seekg(0).read(contents.data(), std::ssize(contents)))
         throw DataError(path + ": the file can't be read");
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    return contents;
 }
 
 std::shared_ptr<const Assets::Entry> Assets::FindOrLoad(const Key& key,
