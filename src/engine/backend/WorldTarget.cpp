@@ -31,7 +31,11 @@ WorldTarget::WorldTarget()
 
 void WorldTarget::Begin(glm::ivec2 size, Color background)
 {
+    // Setting up takes several frames' time, so it waits until a size has lasted: a window that is opening or being
+    // dragged larger shows its picture first.
     if (std::exchange(size_, size) != size)
+        isSetUp_ = isMultisampled_ = false;
+    else if (!std::exchange(isSetUp_, true))
         isMultisampled_ = CanAffordMultisampling(size) && Allocate();
     glBindFramebuffer(GL_FRAMEBUFFER, isMultisampled_ ? framebuffer_ : 0U);
     glViewport(0, 0, size.x, size.y);

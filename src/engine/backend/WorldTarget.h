@@ -23,6 +23,7 @@ private:
     void CopyToWindow() const;
 
     glm::ivec2 size_;
+    bool isSetUp_ = false;
     bool isMultisampled_ = false;
     gl::Name framebuffer_;
     gl::Name color_;
