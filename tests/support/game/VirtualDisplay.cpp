@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@ using namespace engine;
 namespace
 {
 
+constexpr const char* DumpFile = "Xvfb_screen0";
 constexpr std::size_t BytesPerPixel = 4;
 constexpr float FullByte = 255;
 constexpr float ClearDifference = 0.1f;
@@ -71,7 +73,14 @@ VirtualDisplay::VirtualDisplay()
 
 Screenshot VirtualDisplay::Capture() const
 {
-    return Screenshot(files_.Read("Xvfb_screen0"));
+    return Screenshot(files_.Read(DumpFile));
+}
+
+bool VirtualDisplay::IsBlank() const
+{
+    std::ifstream dump(files_.Path() / DumpFile, std::ios::binary);
+    dump.seekg(-static_cast<std::streamoff>(BytesPerPixel), std::ios::end);
+    return dump.get() == 0 && dump.get() == 0 && dump.get() == 0;
 }
 
 void VirtualDisplay::MovePointer(Vec2 point) const

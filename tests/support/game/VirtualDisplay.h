@@ -31,6 +31,8 @@ public:
     /// For the DISPLAY variable.
     const std::string& Name() const { return name_; }
     Screenshot Capture() const;
+    /// Whether the last pixel to be drawn is still black. Unlike a capture, asking costs next to nothing.
+    bool IsBlank() const;
 
     void MovePointer(engine::Vec2 point) const;
     void PressPointer() const;

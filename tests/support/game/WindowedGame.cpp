@@ -18,8 +18,7 @@ void WindowedGame::Launch()
         std::vector<std::string>{BinaryDirectory() / "sector-ten", "--data-dir", Data.Path(), "--size", size},
         environment);
 
-    // Rows arrive from the top, so the picture is whole once the last one is there.
-    if (!Shows([](const Screenshot& screen) { return screen.At({0, 0}) != Color{0, 0, 0}; }))
+    if (!Eventually([this] { return !Display.IsBlank() || !process_->IsRunning(); }) || Display.IsBlank())
         throw std::runtime_error("the game shows nothing: " + Output());
 }
 
