@@ -145,7 +145,7 @@ TEST_F(WindowTest, UpgradeBoughtAfterARunByPointerAloneIsThereAfterARelaunch)
 
     ASSERT_TRUE(ClickUntil(pause, giveUp));
     ASSERT_TRUE(ClickUntil(giveUp, std::not_fn(giveUp)));
-    ASSERT_FALSE(showsUpgrade(WaitForLobby()));
+    ASSERT_TRUE(game.Shows(std::not_fn(showsUpgrade)));
     ASSERT_TRUE(ClickUntil(buySpeed, showsUpgrade));
     EXPECT_EQ(game.Quit(SIGTERM), 0) << game.Output();
 
