@@ -27,8 +27,7 @@ struct FormatNames
 
 FormatNames NamesOf(PixelFormat format)
 {
-    constexpr std::array<FormatNames, 3> Formats{{
-        {GL_R8, GL_RED, GL_UNSIGNED_BYTE, GL_LINEAR},
+    constexpr std::array<FormatNames, 2> Formats{{
         {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR},
         {GL_RGBA32F, GL_RGBA, GL_FLOAT, GL_NEAREST},
     }};
@@ -132,7 +131,6 @@ Texture::Texture(PixelFormat format, int width, int height, std::span<const std:
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, names.Filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, names.Internal, width, height, 0, names.Channels, names.Type,
                  pixels.empty() ? nullptr : pixels.data());
 }

@@ -61,8 +61,6 @@ private:
 
 enum class PixelFormat
 {
-    /// One byte, read as red.
-    R8,
     Rgba8,
     /// Four floats, for texelFetch only.
     Rgba32F,
