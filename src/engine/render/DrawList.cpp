@@ -16,6 +16,8 @@ namespace
 constexpr float ShadowHeight = 0.09f;
 /// How far a shadow leans away from the sun, in radii.
 constexpr float ShadowLean = 0.5f;
+/// How deep a figure has sunk when its shadow is gone, in radii.
+constexpr float ShadowFadeDepth = 0.3f;
 /// How far a clip may take a figure out of its bounds at rest, in its heights.
 constexpr float PoseReach = 0.7f;
 
@@ -72,12 +74,19 @@ void DrawList::AddMesh(MeshDraw mesh, bool isStatic)
     meshes.push_back(mesh);
 }
 
-void DrawList::AddShadow(Vec3 position, float radius)
+void DrawList::AddShadow(const MeshDraw& mesh, float radius)
 {
-    const Vec3 center = Flattened(position + Air.SunDirection * radius * ShadowLean) + WorldUp * ShadowHeight;
-    if (View.Touches(center, radius))
-        Shadows.push_back(
-            {center, WorldRight * radius, WorldForward * radius, Air.ShadowColor, QuadShape::Puff, 0, {}});
+    if (radius <= 0)
+        return;
+    const Skeleton& rig = mesh.Model->Rig;
+    const Vec3 shift = rig.Joints.empty() ? Vec3() : rig.Place(0, mesh.Pose).Position - rig.Joints[0].Rest.Position;
+    const float strength = std::clamp(1 + shift.y / (radius * ShadowFadeDepth), 0.0f, 1.0f);
+    const float reach = radius * glm::length(Vec3(mesh.World[0]));
+    const Vec3 foot = Vec3(mesh.World * Vec4(shift, 1)) + Air.SunDirection * reach * ShadowLean;
+    const Vec3 center = Flattened(foot) + WorldUp * ShadowHeight;
+    const Color color = Air.ShadowColor.WithAlpha(Air.ShadowColor.A * strength);
+    if (strength > 0 && View.Touches(center, reach))
+        Shadows.push_back({center, WorldRight * reach, WorldForward * reach, color, QuadShape::Puff, 0, {}});
 }
 
 void DrawList::AddParticle(QuadDraw quad)
@@ -103,12 +112,13 @@ void DrawList::AddEntities()
     ecs::World& world = ecs::World::Get();
     world.Each<ecs::MeshInstance, ecs::LocalTransform>(
         [&](ecs::Entity entity, const ecs::MeshInstance& mesh, const ecs::LocalTransform&) {
+            if (!mesh.Model)
+                return;
             const ecs::LocalTransform shown = ShownTransform(world, entity, mesh);
             const DrawOrder order{Material::OpaqueQueue, 0, Nearness(shown.Position)};
-            if (mesh.Model)
-                AddMesh({mesh.Model.get(), shown.Matrix(), mesh.Tint, mesh.Pose, order}, false);
-            if (mesh.ShadowRadius > 0)
-                AddShadow(shown.Position, mesh.ShadowRadius * shown.Scale);
+            const MeshDraw draw{mesh.Model.get(), shown.Matrix(), mesh.Tint, mesh.Pose, order};
+            AddMesh(draw, false);
+            AddShadow(draw, mesh.ShadowRadius);
         });
 }
 

@@ -85,8 +85,8 @@ public:
     // For renderers. What is out of view is dropped.
 
     void AddMesh(MeshDraw mesh, bool isStatic);
-    /// A shadow on the ground under `position`.
-    void AddShadow(Vec3 position, float radius);
+    /// On the ground under the mesh. It follows a figure's first joint, and fades as that sinks into the ground.
+    void AddShadow(const MeshDraw& mesh, float radius);
     void AddParticle(QuadDraw quad);
     /// The order of something at `position`.
     DrawOrder OrderOf(const Renderer& renderer, Vec3 position) const;

@@ -8,11 +8,12 @@ namespace engine
 
 void MeshRenderer::Submit(DrawList& list) const
 {
-    if (Model)
-        list.AddMesh({Model.get(), Object().WorldMatrix(), BaseColor(), Pose, list.OrderOf(*this, Object().Position())},
-                     IsStatic);
-    if (ShadowRadius > 0)
-        list.AddShadow(Object().Position(), ShadowRadius * Object().WorldScale().x);
+    if (!Model)
+        return;
+    const MeshDraw draw{Model.get(), Object().WorldMatrix(), BaseColor(), Pose,
+                        list.OrderOf(*this, Object().Position())};
+    list.AddMesh(draw, IsStatic);
+    list.AddShadow(draw, ShadowRadius);
 }
 
 } // namespace engine

@@ -13,7 +13,7 @@ class MeshRenderer : public Renderer
 {
 public:
     Asset<engine::Model> Model;
-    /// Of the soft shadow on the ground below it, before the object's scale; 0 for none.
+    /// Of the soft shadow on the ground below the model, before the object's scale; 0 for none.
     float ShadowRadius = 0;
     /// Scenery that seldom changes: all of it that is in view is merged and drawn at once.
     bool IsStatic = false;

@@ -61,6 +61,20 @@ TEST_F(DrawListTest, HoldsOnlyWhatIsInViewWithEachModelsInstancesSideBySide)
     EXPECT_EQ(list.Shadows.size(), 2);
 }
 
+TEST_F(DrawListTest, CorpseTakesItsShadowIntoTheGround)
+{
+    MeshRenderer& corpse = Place({0, 0, 20}, zombie);
+    corpse.ShadowRadius = 0.9f;
+    const AnimationClip* death = zombie->FindClip("Dead_1");
+    corpse.Pose.Current = {death, death->Length / 2};
+    list.Collect();
+    EXPECT_EQ(list.Shadows.size(), 1);
+
+    corpse.Pose.Current.Seconds = death->Length;
+    list.Collect();
+    EXPECT_TRUE(list.Shadows.empty());
+}
+
 TEST_F(DrawListTest, TransparentMeshesGoByQueueThenSortingOrderThenFromFarToNear)
 {
     const auto placeGlass = [&](float depth, int queue, int order) {
