@@ -55,6 +55,7 @@ struct Game::Engine
 Game::Game(const GameSetup& setup) : engine_(std::make_unique<Engine>(setup))
 {
     RegisterSceneVocabulary(engine_->Types, engine_->Scene);
+    RegisterEnumerations();
     RegisterSystems(engine_->World);
     engine_->Scene.Load(setup.ScenePath);
 }

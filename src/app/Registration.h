@@ -13,6 +13,8 @@ class World;
 
 /// Makes known every layer and component that the game's scene files name.
 void RegisterSceneVocabulary(engine::ComponentTypes& types, engine::Scene& scene);
+/// Lets the game's enumerations be found by their names.
+void RegisterEnumerations();
 /// Adds the battle's systems in the order in which they run.
 void RegisterSystems(engine::ecs::World& world);
 

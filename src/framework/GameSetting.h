@@ -23,6 +23,7 @@ struct GameSetting
         AOS,
         IOS,
     };
+    BOOST_DESCRIBE_NESTED_ENUM(OSType, AOS, IOS)
 
     // Addresses by language, which is a tag such as "en".
 

@@ -16,6 +16,7 @@ enum class ParseType
     TAB_DELIMITED,
     JSON,
 };
+BOOST_DESCRIBE_ENUM(ParseType, TAB_DELIMITED, JSON)
 
 enum class FieldNamingPolicy
 {
@@ -24,6 +25,7 @@ enum class FieldNamingPolicy
     CAMEL_TO_SNAKE_LOWER,
     CAMEL_TO_SNAKE_UPPER,
 };
+BOOST_DESCRIBE_ENUM(FieldNamingPolicy, NONE, SNAKE_TO_CAMEL, CAMEL_TO_SNAKE_LOWER, CAMEL_TO_SNAKE_UPPER)
 
 /// The envelope in which an array of records is read and written.
 template <class T>

@@ -19,12 +19,14 @@ enum class SourceType
     G_SHEET,
     G_SHEET_V4,
 };
+BOOST_DESCRIBE_ENUM(SourceType, TEXT, TEXT_ASSET, G_SHEET, G_SHEET_V4)
 
 enum class CellDetectMode
 {
     MANUAL,
     AUTO,
 };
+BOOST_DESCRIBE_ENUM(CellDetectMode, MANUAL, AUTO)
 
 template <class... Row>
 class DataAsset;
