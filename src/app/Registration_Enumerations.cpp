@@ -6,6 +6,7 @@
 #include "framework/DataMaker/Scripts/DataAsset.h"
 #include "framework/GameSetting.h"
 #include "game/Data/GameEnums.h"
+#include "game/scene/PlayerUnitController.h"
 
 void RegisterEnumerations()
 {

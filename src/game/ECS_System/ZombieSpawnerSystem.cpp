@@ -69,6 +69,8 @@ void ZombieSpawnerSystem::UpdateBossHpBar(World& world)
 
 void ZombieSpawnerSystem::CollectNearZombies(World& world)
 {
+    if (!UIManager::IsValid())
+        return;
     const Vec3 squad = PlayerController::Instance()->Object().Position();
     nearZombies_.clear();
     world.Each<const ZombieComponent, const ZombieStatComponent>([&](const ZombieComponent& zombie,
@@ -76,8 +78,7 @@ void ZombieSpawnerSystem::CollectNearZombies(World& world)
         if (!stat.IsBoss && zombie.IsAlive() && DistanceSquared(squad, zombie.CurrentPosition) < NearDistanceSquared)
             nearZombies_.push_back(zombie);
     });
-    if (UIManager::IsValid())
-        UIManager::Instance()->OnNearZombie(nearZombies_);
+    UIManager::Instance()->OnNearZombie(nearZombies_);
 }
 
 // Loading a sector
