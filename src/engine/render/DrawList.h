@@ -20,7 +20,7 @@ struct DrawOrder
     /// Keeps ties in the order of their submission.
     int Sequence = 0;
 
-    auto operator<=>(const DrawOrder&) const = default;
+    auto operator<=>(const DrawOrder&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 struct MeshDraw

@@ -43,7 +43,7 @@ JointPlacement Sample(const ClipMoment& moment, std::size_t joint, const JointPl
 
 JointPlacement Sample(const Pose& pose, std::size_t joint, const JointPlacement& rest)
 {
-    const JointPlacement current = Sample(pose.Current, joint, rest);
+    JointPlacement current = Sample(pose.Current, joint, rest);
     if (pose.FadingWeight <= 0)
         return current;
     const JointPlacement fading = Sample(pose.Fading, joint, rest);
@@ -61,7 +61,7 @@ std::optional<int> Skeleton::FindJoint(std::string_view name) const
 
 JointPlacement Skeleton::Place(int joint, const Pose& pose) const
 {
-    const JointPlacement local = Sample(pose, joint, Joints[joint].Rest);
+    JointPlacement local = Sample(pose, joint, Joints[joint].Rest);
     if (Joints[joint].Parent == Joint::NoParent)
         return local;
     const JointPlacement above = Place(Joints[joint].Parent, pose);
