@@ -32,11 +32,6 @@ private:
     }
 };
 
-std::vector<std::string> TakeLines()
-{
-    return std::exchange(TestLog::Get().Lines, {});
-}
-
 Routine CountFrames(int* frames)
 {
     for (;; ++*frames)
@@ -51,15 +46,15 @@ TEST_F(SceneTest, AllAreCreatedBeforeAnyStartsAndAnInactiveOneWaits)
     Load(R"({"Name": "a", "Components": {"Witness": {}}}, {"Name": "b", "Components": {"Witness": {}}},
             {"Name": "c", "Active": false, "Components": {"Witness": {}}})");
     Step();
-    EXPECT_THAT(TakeLines(), ElementsAre("a create", "a enable", "b create", "b enable", "a start", "b start",
-                                         "a update", "b update", "a late", "b late"));
+    EXPECT_THAT(TestLog::Get().TakeLines(), ElementsAre("a create", "a enable", "b create", "b enable", "a start",
+                                                        "b start", "a update", "b update", "a late", "b late"));
 
     scene.Roots()[0]->SetActive(false);
     scene.Roots()[2]->SetActive(true);
     scene.Roots()[1]->DestroyNow();
     Step();
-    EXPECT_THAT(TakeLines(), ElementsAre("a disable", "c create", "c enable", "b disable", "b destroy", "c start",
-                                         "c update", "c late"));
+    EXPECT_THAT(TestLog::Get().TakeLines(), ElementsAre("a disable", "c create", "c enable", "b disable", "b destroy",
+                                                        "c start", "c update", "c late"));
 }
 
 TEST_F(SceneTest, ACallbackMayDestroyItsOwnObjectOrFail)

@@ -1,5 +1,14 @@
 #include "support/engine/TestLog.h"
 
+std::vector<std::string> TestLog::TakeLines(std::string_view prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : std::exchange(Lines, {}))
+        if (line.starts_with(prefix))
+            found.push_back(line.substr(prefix.size()));
+    return found;
+}
+
 std::vector<std::string> TestLog::LinesWith(std::string_view text) const
 {
     std::vector<std::string> found = Lines;

@@ -16,6 +16,8 @@ public:
 
     /// Hands the errors over, which marks them as expected.
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+    /// Forgets every line, and returns those that start with `prefix`, without it.
+    std::vector<std::string> TakeLines(std::string_view prefix = "");
     /// The lines that hold `text`.
     std::vector<std::string> LinesWith(std::string_view text) const;
 

@@ -30,15 +30,7 @@ protected:
         game.Launch();
     }
 
-    /// The lines logged since the last call that start with `prefix`, without it.
-    static std::vector<std::string> TakeLines(std::string_view prefix = "")
-    {
-        std::vector<std::string> lines;
-        for (const std::string& line : std::exchange(TestLog::Get().Lines, {}))
-            if (line.starts_with(prefix))
-                lines.push_back(line.substr(prefix.size()));
-        return lines;
-    }
+    static std::vector<std::string> TakeLines(std::string_view prefix = "") { return TestLog::Get().TakeLines(prefix); }
 
     static std::vector<std::string> TakeEvents() { return TakeLines("attribution: event "); }
     static engine::LocalAdvertisements& Advertisements() { return engine::LocalAdvertisements::Get(); }
