@@ -10,10 +10,11 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
-/// SDL looks for the desktop's message bus, whose library leaks when there is none.
+/// The message bus's library leaks when SDL finds no bus, and the software rasteriser now and then loses a shader
+/// variant that it compiled.
 const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1";
+    return "leak:libdbus-1\nleak:swrast_dri\nleak:libLLVM";
 }
 
 const char* __lsan_default_options()
@@ -116,7 +117,7 @@ Window::Window(const Display& display, const std::string& title, std::optional<g
 Window::~Window() // NOLINT(modernize-use-equals-default)
 {
 #ifdef __SANITIZE_ADDRESS__
-    // Now rather than at exit: once the graphics driver is unloaded, all that its globals held looks leaked.
+    // Now rather than at exit: once the graphics driver is unloaded, its memory can't be told from ours.
     __lsan_do_leak_check();
 #endif
 }
