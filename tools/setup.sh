@@ -27,7 +27,7 @@ build() {
     local preset=$1
     shift
     [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$root/build/$preset" --target "${@:-all}" -- -j "$(nproc)" >&2
+    (cd "$root" && cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}) >&2
 }
 
 install_missing_packages
