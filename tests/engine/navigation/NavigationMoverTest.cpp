@@ -1,0 +1,103 @@
+#include "engine/navigation/NavigationMover.h"
+#include "engine/core/Random.h"
+#include "engine/navigation/NavigationBake.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "support/engine/SceneTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace
+{
+
+/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4.
+constexpr std::string_view Yards = R"({"Children": [
+  {"Components": {"BoxCollider": {"Center": [0, -0.5, 10], "Size": [40, 1, 60]}, "NavigationGround": {}}},
+  {"Position": [-12, 2, 10], "Scale": [16, 4, 1], "Components": {"BoxCollider": {}, "NavigationBlocker": {}}},
+  {"Position": [12, 2, 10], "Rotation": [0, 90, 0], "Layer": "Building",
+   "Components": {"BoxCollider": {"Size": [1, 4, 16]}, "NavigationBlocker": {}, "NoConcernOfTheBake": {"A": 1}}},
+  {"Position": [100, 0, 0], "Components": {"BoxCollider": {"Size": [10, 1, 10]}, "NavigationGround": {}}}
+]})";
+
+class NavigationMoverTest : public SceneTest
+{
+protected:
+    NavigationMoverTest()
+    {
+        files.Write("yards.json", Yards);
+        BakeNavigationMesh("yards.json", files.Path() / "yards.navigation");
+        types.Add<NavigationSurface, NavigationMover, NavigationObstacle, BoxCollider>();
+        Load(R"({"Components": {"NavigationSurface": {"Mesh": "yards.navigation"}}},
+                {"Name": "Squad", "Components": {"NavigationMover": {}}},
+                {"Name": "Door", "Position": [0, 2, 10],
+                 "Components": {"BoxCollider": {"Size": [10, 4, 0.2]}, "NavigationObstacle": {}}})");
+        mover = scene.FindFirst<NavigationMover>();
+    }
+
+    Vec3 Position() const { return mover->Object().Position(); }
+
+    NavigationMover* mover = nullptr;
+};
+
+TEST_F(NavigationMoverTest, SlidesAlongAWallAndStaysOnTheGround)
+{
+    mover->Object().SetPosition({6, 0, 0});
+
+    for (int frame = 0; frame < 100; ++frame)
+        mover->Move({0.1f, -0.16f, 0.15f});
+
+    EXPECT_NEAR(Position().x, 16, 0.3f);
+    EXPECT_EQ(Position().y, 0);
+    EXPECT_NEAR(Position().z, 9.5f - NavigationMesh::WallMargin, 0.45f);
+}
+
+TEST_F(NavigationMoverTest, NeitherLeavesTheMeshNorPassesAClosedGateHoweverItIsPushed)
+{
+    RandomStream stream(5);
+    for (int push = 0; push < 2000; ++push)
+    {
+        mover->Move({stream.Range(-4, 4), 0, stream.Range(-3, 6)});
+        ASSERT_LT(Position().z, 9);
+        ASSERT_LT(glm::distance(NavigationSurface::ActiveMesh()->ClosestPoint(Position()).value(), Position()), 1e-3f);
+    }
+}
+
+TEST_F(NavigationMoverTest, PassesAnOpenGateButNotWhileDisabled)
+{
+    scene.FindObject("Door")->SetActive(false);
+    mover->SetEnabled(false);
+    mover->Move({0, 0, 20});
+    EXPECT_EQ(Position(), Vec3(0));
+
+    mover->SetEnabled(true);
+    mover->Move({0, 0, 20});
+    EXPECT_NEAR(Position().z, 20, 0.01f);
+}
+
+TEST_F(NavigationMoverTest, PathsLeadThroughTheGateAndNotToAnIsland)
+{
+    const Asset<NavigationMesh> mesh = NavigationSurface::ActiveMesh();
+
+    const std::vector<Vec3> corners = mesh->FindPath({15, 0, 0}, {15, 0, 20});
+
+    ASSERT_GE(corners.size(), 3);
+    EXPECT_EQ(corners.back(), Vec3(15, 0, 20));
+    EXPECT_TRUE(std::ranges::any_of(corners, [](Vec3 corner) { return corner.x < 4; }));
+    EXPECT_TRUE(mesh->FindPath({}, {100, 0, 0}).empty());
+}
+
+TEST_F(NavigationMoverTest, ADamagedMeshAndAMarkWithoutAColliderAreReported)
+{
+    std::string bytes = files.Read("yards.navigation");
+    bytes[bytes.size() / 2] ^= 1;
+    files.Write("flipped.navigation", bytes);
+    files.Write("bare.json", R"({"Name": "Plaza", "Components": {"NavigationGround": {}}})");
+
+    EXPECT_THAT([] { NavigationMesh::Load("flipped.navigation"); },
+                ThrowsMessage<DataError>(HasSubstr("flipped.navigation: the file is damaged")));
+    EXPECT_THAT([&] { BakeNavigationMesh("bare.json", files.Path() / "bare.navigation"); },
+                ThrowsMessage<DataError>(HasSubstr("/Plaza")));
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "engine/physics/Shape.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace
+{
+
+const Quat Turned = FromEuler({0, 45, 0});
+const Quat Lying = FromEuler({90, 0, 0});
+const Shape Ball = Shape::Sphere({}, 1);
+const Shape Post = Shape::Capsule({}, {}, 0.5f, 4);
+const Shape Diamond = Shape::Box({}, Turned, Vec3(2));
+constexpr float Root2 = std::numbers::sqrt2_v<float>;
+
+TEST(Shape, EveryPairOfKindsTouchesAtTheRightDistance)
+{
+    struct Case
+    {
+        Shape Still;
+        Shape Moved;
+        Vec3 Direction;
+        float Touching;
+    };
+    const std::vector<Case> cases{
+        {Ball, Ball, WorldRight, 2},
+        {Post, Ball, WorldRight, 1.5f},
+        {Post, Ball, WorldUp, 3},
+        {Post, Post, WorldRight, 1},
+        {Post, Shape::Capsule({0, 1, 1}, Lying, 0.5f, 6), WorldRight, 1},
+        {Post, Shape::Capsule({}, Lying, 0.5f, 6), WorldForward, 3.5f},
+        {Diamond, Ball, WorldRight, Root2 + 1},
+        {Diamond, Shape::Capsule({0, 0, 1.3f}, Lying, 0.5f, 8), WorldRight, Root2 + 0.5f},
+        {Diamond, Shape::Box({}, {}, Vec3(2)), WorldRight, Root2 + 1},
+        // Edge against edge, where no face's normal tells them apart.
+        {Diamond, Shape::Box({}, FromEuler({0, 0, 45}), Vec3(2)), WorldRight, 2 * Root2},
+    };
+    for (const Case& pair : cases)
+        for (const float margin : {-0.01f, 0.01f})
+        {
+            const Shape moved = pair.Moved.Placed(pair.Direction * (pair.Touching + margin), {}, Vec3(1));
+            EXPECT_EQ(pair.Still.Overlaps(moved), margin < 0) << "case " << &pair - cases.data();
+            EXPECT_EQ(moved.Overlaps(pair.Still), margin < 0) << "case " << &pair - cases.data();
+        }
+}
+
+TEST(Shape, RaysEnterWhereTheyShould)
+{
+    EXPECT_NEAR(Ball.RayDistance({-5, 0.6f, 0}, WorldRight, 10).value(), 4.2f, 1e-3f);
+    EXPECT_NEAR(Post.RayDistance({0, 9, 0}, -WorldUp, 10).value(), 7, 1e-3f);
+    EXPECT_NEAR(Diamond.RayDistance({-5, 0, 1}, WorldRight, 10).value(), 6 - Root2, 1e-3f);
+
+    EXPECT_FALSE(Ball.RayDistance({-5, 1.01f, 0}, WorldRight, 10)) << "passes by";
+    EXPECT_FALSE(Ball.RayDistance({-5, 0, 0}, WorldRight, 3.9f)) << "falls short";
+    EXPECT_FALSE(Ball.RayDistance({5, 0, 0}, WorldRight, 10)) << "points away";
+    EXPECT_FALSE(Diamond.RayDistance({}, WorldRight, 10)) << "starts inside";
+}
+
+TEST(Shape, TheClosestPointOfOneInsideIsItselfExactly)
+{
+    const Vec3 offset{100.1f, 0.3f, -77.7f};
+    const Vec3 inside = offset + Vec3(0.1f, 0.2f, 0.3f);
+    for (const Shape& shape : {Ball, Post, Diamond})
+        EXPECT_EQ(shape.Placed(offset, Turned, Vec3(1.7f)).ClosestPoint(inside), inside);
+
+    EXPECT_LT(glm::distance(Post.ClosestPoint({3, 1, 0}), {0.5f, 1, 0}), 1e-5f);
+    EXPECT_LT(glm::distance(Diamond.ClosestPoint({5, 3, 0}), {Root2, 1, 0}), 1e-5f);
+}
+
+} // namespace
