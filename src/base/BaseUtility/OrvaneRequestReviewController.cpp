@@ -14,7 +14,7 @@ using namespace engine;
 namespace
 {
 
-using Minutes = std::chrono::duration<float, std::ratio<60>>;
+using Minutes = std::chrono::duration<double, std::ratio<60>>;
 
 std::string WithLineBreaks(std::string text)
 {
@@ -135,7 +135,7 @@ void OrvaneRequestReviewController::OnClickStar(int starIdx)
 float OrvaneRequestReviewController::PlayMinutes() const
 {
     // A clock that was set back adds nothing.
-    const float unstored = std::max(Minutes(Application::Get().Now() - LastAccessTime).count(), 0.0f);
+    const auto unstored = static_cast<float>(std::max(Minutes(Application::Get().Now() - LastAccessTime).count(), 0.0));
     return Preferences::Get().GetFloat(PfKeyReviewPlayTime) + (isInBackground_ ? 0 : unstored);
 }
 

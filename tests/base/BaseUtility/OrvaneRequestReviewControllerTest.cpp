@@ -41,6 +41,13 @@ TEST_F(ReviewTest, PlayTimeAddsUpAcrossLaunchesUntilItHasAskedEnough)
     EXPECT_EQ(Preferences().GetInt(Key("requestcount")), 2);
 }
 
+TEST_F(ReviewTest, ExactlyThePlayTimeInOneStretchIsEnough)
+{
+    Launch(ByTime);
+    now += 10min;
+    EXPECT_TRUE(Asks());
+}
+
 TEST_F(ReviewTest, OnlyTimeInTheForegroundCounts)
 {
     Launch(ByTime);
