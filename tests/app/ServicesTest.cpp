@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/services/local/LocalNotifications.h"
 #include "framework/GameSetting.h"
 #include "framework/NotificationManager.h"
@@ -122,6 +123,23 @@ TEST_P(EveryReward, SendsExactlyItsEventsUnlessAdvertisementsAreSkipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Skipped, EveryReward, testing::Bool());
+
+TEST_F(ShippedServices, TheBattleStandsStillAndSilentUnderAnAdvertisement)
+{
+    StartQuietRun();
+    const float timeLeft = Ui().RemainTime;
+    Flow().OnRewardedAd();
+    game.Run(6);
+    EXPECT_EQ(Ui().RemainTime, timeLeft);
+    EXPECT_TRUE(Audio::Get().IsSuspended);
+    EXPECT_FALSE(game.CanTap("PauseButton"));
+
+    game.Tap("AdvertisementCollectButton");
+    game.Run(0.1f);
+    EXPECT_LT(Ui().RemainTime, timeLeft);
+    EXPECT_FALSE(Audio::Get().IsSuspended);
+    EXPECT_TRUE(game.CanTap("PauseButton"));
+}
 
 TEST_F(ShippedServices, OnlyANewBestSectorIsReported)
 {
