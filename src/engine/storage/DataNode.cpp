@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,6 +37,45 @@ std::optional<Color> ParseHexColor(std::string text)
     return Color::FromVector(Vec4(bits >> 24, (bits >> 16) & 0xFF, (bits >> 8) & 0xFF, bits & 0xFF) / 255.0f);
 }
 
+/// Watches the parser, which by itself would let a repeated key quietly replace the earlier value.
+class RepeatedKeyCheck
+{
+public:
+    explicit RepeatedKeyCheck(std::string file) : file_(std::move(file)) {}
+
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
+    {
+        if (event == Json::parse_event_t::object_start)
+            openObjects_.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            openObjects_.pop_back();
+        else if (event == Json::parse_event_t::key)
+            AddKey(parsed.get<std::string>());
+        return true;
+    }
+
+private:
+    void AddKey(std::string key)
+    {
+        std::vector<std::string>& keys = openObjects_.back();
+        if (std::ranges::find(keys, key) != keys.end())
+            throw DataError(fmt::format("{}: the key \"{}\" is there twice", Where(), key));
+        keys.push_back(std::move(key));
+    }
+
+    std::string Where() const
+    {
+        std::string where = file_;
+        for (std::size_t outer = 0; outer + 1 < openObjects_.size(); ++outer)
+            where += ": " + openObjects_[outer].back();
+        return where;
+    }
+
+    std::string file_;
+    /// The keys so far of each object that has yet to end, the outermost first.
+    std::vector<std::vector<std::string>> openObjects_;
+};
+
 } // namespace
 
 DataNode::DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner)
@@ -47,7 +87,7 @@ DataNode DataNode::Parse(std::string_view text, std::string file)
 {
     try
     {
-        auto value = std::make_shared<const Json>(Json::parse(text, nullptr, true, true));
+        auto value = std::make_shared<const Json>(Json::parse(text, RepeatedKeyCheck(file), true, true));
         return {std::move(value), std::move(file)};
     }
     catch (const Json::exception& error)

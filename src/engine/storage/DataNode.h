@@ -27,7 +27,7 @@ public:
     /// `where` opens every error message. References in the value are followed from `owner`.
     DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner = {});
 
-    /// Comments are allowed.
+    /// Comments are allowed; the same key twice in one object is not.
     static DataNode Parse(std::string_view text, std::string file);
     /// Parses a file among the assets.
     static DataNode Load(const std::string& path);
