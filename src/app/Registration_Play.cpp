@@ -2,6 +2,7 @@
 
 #include "base/Camera/FadeBuilding.h"
 #include "base/Camera/GameCameraManager.h"
+#include "base/GameDataManager_Sample.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationMover.h"
 #include "engine/particles/ParticleSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameManager.h"
 #include "game/ECS_System/TriggerRadarISystem.h"
 #include "game/scene/CameraRotateEnveter_Horizontal.h"
 #include "game/scene/CameraRotateEnveter_Vertical.h"
@@ -29,4 +31,7 @@ void RegisterPlayComponents(engine::ComponentTypes& types)
     types.Add<TriggerRadarISystem>();
     types.Add<FieldItemController, ItemSpwanPoint, GateController>();
     types.Add<CameraRotateEnveter_Horizontal, CameraRotateEnveter_Vertical, CameraRotateEventer_Disposable>();
+    types.Add<GameDataManager_Sample>();
+    // Its plain name is taken by the game's own manager.
+    types.AddAs<OrvaneBase::GameManager>("OrvaneBase.GameManager");
 }
