@@ -1,0 +1,204 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "support/engine/TestFiles.h"
+#include "support/engine/TestLog.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+struct PowerCut
+{
+};
+
+class KeyValueStoreTest : public testing::Test
+{
+protected:
+    KeyValueStore Open() const { return KeyValueStore(path); }
+
+    /// Opens the store and saves `gold`, losing power after so many steps of writing. True if it finished before that.
+    bool SaveGoldWithin(int steps, int gold) const
+    {
+        try
+        {
+            KeyValueStore(path, [&] {
+                if (--steps == 0)
+                    throw PowerCut();
+            }).SetInt("Gold", gold);
+            return true;
+        }
+        catch (const PowerCut&)
+        {
+            return false;
+        }
+    }
+
+    TempDirectory data;
+    fs::path path = data.Path() / "store.json";
+};
+
+} // namespace
+
+TEST_F(KeyValueStoreTest, EveryTypeIsThereAtTheNextLaunchAndADeletedKeyIsNot)
+{
+    {
+        KeyValueStore store = Open();
+        store.SetBool("Sound", false);
+        store.SetInt("Gold", std::numeric_limits<int>::max());
+        store.SetFloat("Whole", 3);
+        store.SetFloat("Tenth", 0.1f);
+        store.SetText("Name", "\"좀비\"\n");
+        store.SetInt("Gone", 1);
+        store.DeleteKey("Gone");
+    }
+    const KeyValueStore store = Open();
+    EXPECT_FALSE(store.GetBool("Sound", true));
+    EXPECT_EQ(store.GetInt("Gold"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetFloat("Whole"), 3);
+    EXPECT_EQ(store.GetFloat("Tenth"), 0.1f);
+    EXPECT_EQ(store.GetText("Name"), "\"좀비\"\n");
+    EXPECT_FALSE(store.HasKey("Gone"));
+}
+
+TEST_F(KeyValueStoreTest, AValueOfTheWrongTypeReadsAsItsDefaultAndCostsNoOther)
+{
+    for (const std::string stranger : {"\"12\"", "true", "1.5", "2147483648", "1e300", "null", "[12]", "{}"})
+    {
+        data.Write("store.json", R"({"Level": 4, "Gold": )" + stranger + "}");
+        const KeyValueStore store = Open();
+        EXPECT_EQ(store.GetInt("Gold", 7), 7) << stranger;
+        EXPECT_EQ(store.GetInt("Level"), 4) << stranger;
+        EXPECT_FALSE(store.GetBool("Level"));
+    }
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatChangesNothingTouchesNoDisk)
+{
+    Open().SetInt("Gold", 5);
+    KeyValueStore store(path, [] { ADD_FAILURE() << "it wrote"; });
+    store.SetInt("Gold", 5);
+    store.DeleteKey("Absent");
+}
+
+TEST_F(KeyValueStoreTest, ASaveCutShortAtAnyStepReadsAsTheOldOrTheNew)
+{
+    Open().SetInt("Level", 4);
+    std::set<int> outcomes;
+    for (int steps = 1;; ++steps)
+    {
+        SCOPED_TRACE(steps);
+        Open().SetInt("Gold", 1);
+        if (SaveGoldWithin(steps, 2))
+            break;
+        const KeyValueStore store = Open();
+        outcomes.insert(store.GetInt("Gold"));
+        EXPECT_EQ(store.GetInt("Level"), 4);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(1, 2));
+    EXPECT_THAT(TestLog::Get().Lines, testing::IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, ARecoveryCutShortAtAnyStepStillFindsTheLastGoodFile)
+{
+    Open().SetInt("Level", 4);
+    bool hasFinished = false;
+    for (int steps = 1; !hasFinished; ++steps)
+    {
+        data.Write("store.json", "{\"Lev");
+        hasFinished = SaveGoldWithin(steps, steps);
+        EXPECT_EQ(Open().GetInt("Level"), 4) << steps;
+    }
+}
+
+TEST_F(KeyValueStoreTest, EachDamagedFileIsSetAsideAndTheLastGoodOneUsed)
+{
+    Open().SetInt("Gold", 5);
+    const std::vector<std::string> wrecks{"", "{\"Gold\": 9", "[9]", std::string(64, '\0')};
+    for (const std::string& wreck : wrecks)
+    {
+        data.Write("store.json", wreck);
+        EXPECT_EQ(Open().GetInt("Gold"), 5);
+        EXPECT_EQ(Open().GetInt("Gold"), 5);
+        EXPECT_THAT(TestLog::Get().TakeLines(), ElementsAre(HasSubstr("the last good file is used")));
+    }
+    for (std::size_t wreck = 0; wreck < wrecks.size(); ++wreck)
+    {
+        const std::string aside = "store.json.damaged-" + std::to_string(wreck + 1);
+        EXPECT_TRUE(fs::exists(data.Path() / aside));
+        EXPECT_EQ(data.Read(aside), wrecks[wreck]);
+    }
+}
+
+TEST_F(KeyValueStoreTest, WithTheBackupDamagedTooBothAreKeptAndTheDefaultsUsed)
+{
+    data.Write("store.json", "first");
+    data.Write("store.json.backup", "second");
+    EXPECT_EQ(Open().GetInt("Gold", 7), 7);
+    Open().SetInt("Gold", 1);
+    EXPECT_EQ(Open().GetInt("Gold"), 1);
+    EXPECT_THAT(TestLog::Get().Lines, ElementsAre(HasSubstr("the defaults are used")));
+    EXPECT_EQ(data.Read("store.json.damaged-1"), "first");
+    EXPECT_EQ(data.Read("store.json.backup.damaged-1"), "second");
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedOnceLeavesTheOldFileAndIsMadeGoodByTheNext)
+{
+    {
+        KeyValueStore store = Open();
+        store.SetInt("Gold", 1);
+        const std::string before = data.Read("store.json");
+
+        // Permissions would not stop root, but a folder in the draft's place stops anyone.
+        data.Write("store.json.new/obstacle", "");
+        store.SetInt("Gold", 2);
+        store.SetInt("Level", 3);
+        EXPECT_EQ(store.GetInt("Gold"), 2);
+        EXPECT_EQ(data.Read("store.json"), before);
+        EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre(HasSubstr("store.json can't be written")));
+
+        fs::remove_all(data.Path() / "store.json.new");
+        store.SetInt("Level", 3);
+    }
+    EXPECT_EQ(Open().GetInt("Gold"), 2);
+    EXPECT_EQ(Open().GetInt("Level"), 3);
+}
+
+TEST_F(KeyValueStoreTest, ADirectoryThatCannotBeMadeAtFirstIsUsedOnceItCan)
+{
+    data.Write("folder", "a file in its place");
+    KeyValueStore store(data.Path() / "folder/store.json");
+    store.SetInt("Gold", 1);
+    EXPECT_EQ(TestLog::Get().TakeErrors().size(), 1);
+
+    fs::remove(data.Path() / "folder");
+    store.SetInt("Level", 2);
+    EXPECT_THAT(data.Read("folder/store.json"), HasSubstr("\"Gold\": 1"));
+}
+
+TEST_F(KeyValueStoreTest, ASecondCopyOfTheGameReadsTheProgressButNeverOverwritesIt)
+{
+    std::optional<KeyValueStore> first(std::in_place, path);
+    first->SetInt("Gold", 1);
+    {
+        KeyValueStore second = Open();
+        EXPECT_EQ(second.GetInt("Gold"), 1);
+        first->SetInt("Gold", 2);
+        second.SetInt("Level", 9);
+        EXPECT_EQ(second.GetInt("Level"), 9);
+
+        // What it holds is stale by now, so it stays silent even when it is alone.
+        first.reset();
+        second.SetInt("Level", 10);
+    }
+    EXPECT_EQ(Open().GetInt("Gold"), 2);
+    EXPECT_FALSE(Open().HasKey("Level"));
+    EXPECT_THAT(TestLog::Get().Lines, ElementsAre(HasSubstr("Another copy")));
+}
