@@ -1,0 +1,54 @@
+#include "base/Camera/FadeBuilding.h"
+#include "base/Camera/GameCameraManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/engine/SceneTest.h"
+
+using namespace engine;
+
+namespace
+{
+
+class BuildingFade : public SceneTest
+{
+protected:
+    BuildingFade()
+    {
+        scene.LayerNames[1] = "Building";
+        types.Add<FadeBuilding, GameCameraManager, BoxCollider, MeshRenderer>();
+        files.Write("house.json", R"({
+            "Layer": "Building", "Components": {"BoxCollider": {}, "FadeBuilding": {}, "MeshRenderer": {}},
+            "Children": [{"Name": "Roof", "Components": {"MeshRenderer": {"Model": "models/soldier.glb"}}}]})");
+        Load(R"({"Name": "City", "Children": [
+                  {"Name": "Near", "Template": "house.json", "Position": [0, 0, -2]},
+                  {"Name": "Far", "Template": "house.json", "Position": [0, 0, -6]},
+                  {"Name": "Beside", "Template": "house.json", "Position": [5, 0, -6]},
+                  {"Name": "Beyond", "Template": "house.json", "Position": [0, 0, 2]},
+                  {"Name": "OffLayer", "Template": "house.json", "Position": [0, 0, -4], "Layer": "Default"}]},
+                {"Name": "Squad", "Children": [
+                  {"Position": [0, 0, -10], "Components": {"GameCameraManager": {"TransBuildParent": "/City"}}}]})");
+    }
+
+    std::vector<std::string> Faded() const
+    {
+        std::vector<std::string> names;
+        for (SceneObject* house : scene.FindObject("City")->Children())
+            if (house->Find("Roof")->GetComponent<MeshRenderer>()->BaseColor().A < 1)
+                names.push_back(house->Name);
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(BuildingFade, BuildingsFadeForAsLongAsTheyStandBetweenTheCameraAndTheSquad)
+{
+    Step();
+    EXPECT_THAT(Faded(), testing::ElementsAre("Near", "Far"));
+    const auto& empty = *scene.FindObject("Near")->GetComponent<MeshRenderer>();
+    EXPECT_FALSE(empty.PropertyBlock().GetColor(MaterialPropertyBlock::BaseColor));
+
+    scene.FindObject("Squad")->SetPosition({5, 0, 0});
+    Step();
+    EXPECT_THAT(Faded(), testing::ElementsAre("Beside"));
+}
