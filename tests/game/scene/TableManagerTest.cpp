@@ -1,0 +1,318 @@
+#include "engine/core/DataError.h"
+#include "engine/core/Random.h"
+#include "engine/storage/DataNode.h"
+#include "support/game/ScreenTest.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum WeaponDetailType;
+
+namespace
+{
+
+/// The game on tables that the test has edited.
+class EditedTables : public ScreenTest
+{
+protected:
+    void SetUp() override {}
+
+    static Json Shipped() { return DataNode::Parse(ReadWholeFile(BuiltAssetDirectory() / "tables.json"), "").Raw(); }
+
+    Json& Table(const std::string& name) { return file.at("OrvaneGame." + name); }
+
+    /// Replaces a table with these rows, keyed by their INDEX.
+    void SetRows(const std::string& name, const std::vector<std::string>& columns, const std::vector<Json>& rows)
+    {
+        Json& table = Table(name) = Json::object();
+        for (const Json& row : rows)
+            for (std::size_t column = 0; column < columns.size(); ++column)
+                table[row[0].dump()][columns[column]] = row[column];
+    }
+
+    void Launch()
+    {
+        game.Overlay.Write("tables.json", file.dump());
+        game.Launch();
+    }
+
+    /// What stops the launch.
+    std::string Refusal(const std::string& tables)
+    {
+        game.Overlay.Write("tables.json", tables);
+        try
+        {
+            game.Launch();
+            return "none";
+        }
+        catch (const DataError& error)
+        {
+            return error.what();
+        }
+    }
+
+    Json file = Shipped();
+};
+
+using TableLoading = EditedTables;
+
+class Rolls : public EditedTables
+{
+protected:
+    /// The outcome of `roll` when its one draw lands on `draw` of `total`.
+    template <class Roll>
+    static auto With(float draw, float total, const Roll& roll)
+    {
+        constexpr float Marker = 0.375f;
+        Random::Get().Dictate({draw / total, Marker});
+        const auto outcome = roll();
+        EXPECT_EQ(Random::Get().Range(0.0f, 1.0f), Marker) << "a roll takes exactly one draw";
+        return outcome;
+    }
+
+    /// Eight slots of weight 1 in an offer, and only the last for an advertised weapon. The keys run backwards.
+    void LaunchWithEvenSlots()
+    {
+        std::vector<Json> rows;
+        for (int index = 8; index >= 1; --index)
+            rows.push_back({index, 1, index == 1 ? 5 : 0});
+        SetRows("TableWeaponOfferUpgrade", {"INDEX", "OFFER_RATE", "AD_RATE"}, rows);
+        Launch();
+    }
+
+    /// A draw on a slot's upper boundary still belongs to it.
+    static std::vector<WeaponDetailType> OfferedBySlot()
+    {
+        std::vector<WeaponDetailType> offered;
+        for (float boundary = 1; boundary <= 8; ++boundary)
+            offered.push_back(With(boundary, 8, [] { return Tables().GetWeaponRandomData(true); }));
+        return offered;
+    }
+};
+
+} // namespace
+
+TEST_F(TableLoading, EachConfigurationColumnReachesItsOwnProperty)
+{
+    float mark = 10;
+    for (Json& cell : Table("TableConfig")["1"])
+        cell = mark++;
+    Table("TableConfig")["1"].update({{"INDEX", 1},
+                                      {"UNIT_MAX_COUNT", 4},
+                                      {"START_UNIT_PRICE", 5},
+                                      {"DEFAULT_UNIT_COUNT", 3},
+                                      {"DEFAULT_WEAPON_INDEX", 2}});
+    Launch();
+    const TableManager& tables = Tables();
+    EXPECT_THAT((std::array{tables.UnitMaxCount, tables.UnitPrice, tables.DefaultUnitCount, tables.DefaultWeaponIndex}),
+                ElementsAre(4, 5, 3, 2));
+    EXPECT_THAT((std::array{tables.UnitPriceIncreaseRate, tables.Revision_FireRate, tables.Revision_ATK,
+                            tables.PlayerTakeDamageCoolTime, tables.ItemDisapearTime, tables.ResultRewardMultipleAD,
+                            tables.Offer_GoldRewardMultiValue, tables.Offer_GoldApearRate, tables.WeaponCountOfferRate,
+                            tables.WeaponTimeOfferRate}),
+                ElementsAre(13, 16, 17, 18, 19, 20, 21, 22, 23, 24));
+    EXPECT_EQ(Progress().PlayerStartUnitCount(), 3);
+}
+
+TEST_F(TableLoading, ABadCellIsNamedWithItsFileTableAndRowAndTheProgressIsNotTouched)
+{
+    struct Mistake
+    {
+        std::string Table, Row, Column;
+        std::optional<Json> Value;
+    };
+    const Mistake mistakes[] = {
+        {"TableWeapon", "3", "WEAPON_DETAIL_TYPE", "rifle"},
+        {"TableWeapon", "2", "WEAPON_TYPE", ""},
+        {"TableWeapon", "4", "FIRE_COUNT", 1.5},
+        {"TableWeapon", "5", "RANGE", 10},
+        {"TableSector", "7", "LIMIT_TIME", "long"},
+        {"TableSector", "2", "KILL_REWARD", std::nullopt},
+        {"TableSector", "9", "BOX_DROP_INDEX", 99},
+        {"TableSector", "9", "WEAPON_DROP_INDEX", 99},
+        {"TableDropBox", "1", "GROUP5_ITEM_TYPE", "Gold"},
+        {"TableDropWeapon", "1", "RIFLE_RATE", -1},
+        {"TableStore_Flame", "2", "FIRE_RATE", 0},
+        {"TableFinalZombie", "2", "STAT_TYPE", "FAST"},
+        {"TableConfig", "1", "UNIT_MAX_COUNT", 5},
+        {"TableUpgrade_Health", "3", "HEALTH_POINT", 0},
+    };
+    // A launch that got as far as the progress would switch this off.
+    const std::string progress = R"({"PlayerGold": 77, "IsSkip_AD": true})";
+    game.Data.Write("progress.json", progress);
+    for (const auto& [table, row, column, value] : mistakes)
+    {
+        file = Shipped();
+        if (value)
+            Table(table).at(row)[column] = *value;
+        else
+            Table(table).at(row).erase(column);
+        EXPECT_THAT(Refusal(file.dump()),
+                    testing::ContainsRegex(fmt::format("^tables.json: OrvaneGame.{}: {}: .?{}", table, row, column)));
+    }
+    EXPECT_EQ(game.Data.Read("progress.json"), progress);
+}
+
+TEST_F(TableLoading, MissingMisfiledAndRepeatedRowsAreRefused)
+{
+    const auto refusalAfter = [&](const std::function<void()>& edit) {
+        file = Shipped();
+        edit();
+        return Refusal(file.dump());
+    };
+    EXPECT_THAT(refusalAfter([&] { file.erase("OrvaneGame.TableStore_Rifle"); }), HasSubstr("TableStore_Rifle"));
+    EXPECT_THAT(refusalAfter([&] { Table("TableConfig").erase("1"); }), HasSubstr("TableConfig"));
+    EXPECT_THAT(refusalAfter([&] { Table("TableUpgrade_Speed").erase("3"); }), HasSubstr("row 3 is missing"));
+    EXPECT_THAT(refusalAfter([&] { Table("TableWeapon")["3"]["INDEX"] = 4; }), HasSubstr("index column says 4"));
+    EXPECT_THAT(refusalAfter([&] { Table("TableSector") = nullptr; }), HasSubstr("TableSector"));
+    EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre("Data Load Error!"));
+
+    // A line that was copied and never renumbered would quietly replace the row it was copied from.
+    std::string text = Shipped().dump();
+    const std::string opening = R"("OrvaneGame.TableHealthOfferRate":{)";
+    text.insert(text.find(opening) + opening.size(), R"("1":{"INDEX":1,"REMAIN_HP_CONDITION":1,"RATE":1},)");
+    EXPECT_THAT(Refusal(text), testing::ContainsRegex("tables.json.*TableHealthOfferRate.*\"1\" .*twice"));
+}
+
+TEST_F(TableLoading, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
+{
+    SetRows("TableFinalZombie", {"INDEX", "STAT_TYPE", "HP", "ATK", "SPEED"},
+            {{2, "HULK", 10, 20, 30}, {1, "HULK", 1, 2, 3}});
+    Table("TableWeapon")["6"]["WEAPON_DETAIL_TYPE"] = "TwoHandGun";
+    Launch();
+    const ZombieData& hulk = Tables().ZombieDataDictionary.At(ZombieType::HULK);
+    EXPECT_EQ(std::tuple(hulk.Index, hulk.Hp, hulk.Atk, hulk.Speed), std::tuple(2, 10, 20, 30));
+    EXPECT_EQ(Tables().GetWeaponIndex(TwoHandGun), 2);
+    EXPECT_EQ(Tables().GetWeaponIndex(SixShotGun), Tables().DefaultWeaponIndex);
+}
+
+TEST_F(TableLoading, AnUnknownWeaponFallsBackOnTheDefaultOneEvenIfThatHasNoRow)
+{
+    Table("TableConfig")["1"]["DEFAULT_WEAPON_INDEX"] = 50;
+    Launch();
+    EXPECT_EQ(&Tables().GetWeaponData(60), &Tables().WeaponDictionary.At(50));
+    EXPECT_EQ(Tables().GetWeaponData(50).WEAPON_DETAIL_TYPE, None);
+    EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre("60 Key Weapon Data는 존재하지 않습니다."));
+}
+
+TEST_F(TableLoading, EachClassAnswersFromItsOwnTableAtItsOwnLevel)
+{
+    const std::pair<WeaponType, std::string> classes[] = {{WeaponType::PISTOL, "TableStore_Pistol"},
+                                                          {WeaponType::RIFLE, "TableStore_Rifle"},
+                                                          {WeaponType::SHOT_GUN, "TableStore_ShotGun"},
+                                                          {WeaponType::LAUNCHER, "TableStore_Launcher"},
+                                                          {WeaponType::FLAME_THROWER, "TableStore_Flame"}};
+    for (const auto& [type, table] : classes)
+        SetRows(table, {"INDEX", "NAME", "ATK", "FIRE_RATE", "PLUS_BULLET_COUNT", "PRICE"},
+                {{1, "", 1, 1, 1, 1}, {2, "", 20, 30, 40, static_cast<int>(type)}});
+    Launch();
+    for (const auto& [type, table] : classes)
+    {
+        const DataWeaponUpgradeStat* next = Tables().GetWeaponNextLvData(type);
+        ASSERT_NE(next, nullptr) << table;
+        EXPECT_EQ(std::tuple(next->Level, next->ATK, next->FireRate, next->PlusBullet, next->Price),
+                  std::tuple(2, 20, 30, 40, static_cast<int>(type)));
+        Progress().SetLevel(type, 2);
+        EXPECT_EQ(&Tables().GetWeaponData(type), next);
+        EXPECT_EQ(Tables().GetWeaponNextLvData(type), nullptr);
+    }
+    EXPECT_EQ(&Tables().GetWeaponData(WeaponType::NONE), &Tables().PistolStatDictionary.At(1));
+    EXPECT_EQ(Tables().GetWeaponNextLvData(WeaponType::NONE), nullptr);
+}
+
+TEST_F(Rolls, EachDropColumnWeighsItsOwnWeaponAndABoundaryGoesToTheNext)
+{
+    // The weights are 1 to 10, but for the last, which rounds the total up to a number that divides exactly.
+    constexpr float Total = 64;
+    Json& row = Table("TableDropWeapon")["1"];
+    int weight = 0;
+    for (Json& cell : row)
+        cell = weight++;
+    row.update({{"INDEX", 1}, {"POWER_FLAMETHROWER_RATE", 19}});
+    Launch();
+
+    const auto drop = [] { return Tables().GetRandomDropWeapon(1); };
+    float boundary = 0;
+    for (int kind = 1; kind < 10; ++kind)
+    {
+        boundary += static_cast<float>(kind);
+        EXPECT_EQ(With(boundary - 0.25f, Total, drop), static_cast<WeaponDetailType>(kind));
+        EXPECT_EQ(With(boundary, Total, drop), static_cast<WeaponDetailType>(kind + 1));
+    }
+
+    Tables().DropWeaponDictionary.At(1).Initialization({.RIFLE_RATE = 1});
+    EXPECT_EQ(With(0, 1, drop), Rifle);
+    EXPECT_EQ(With(1, 1, drop), PowerFlameThrower);
+    Tables().DropWeaponDictionary.At(1).Initialization({});
+    EXPECT_EQ(With(0, 1, drop), PowerFlameThrower);
+}
+
+TEST_F(Rolls, ABoxHoldsTheThreeColumnsOfOneGroupAndTheTotalGoesToTheLast)
+{
+    Launch();
+    Tables().DropBoxDictionary.At(1).Initialization(
+        {1, "GOLD", 10, 1, "HEALTH", 20, 2, "UNIT", 30, 1, "WEAPON", 40, 4, "WEAPON_AD", 50, 0});
+    const auto open = [] {
+        const FieldItem item = Tables().GetRandomItem(1);
+        return std::tuple(item.ItemType, item.Value, item.ApearRate);
+    };
+    EXPECT_EQ(With(0.5f, 8, open), std::tuple(FieldItemType::GOLD, 10, 1));
+    EXPECT_EQ(With(1, 8, open), std::tuple(FieldItemType::HEALTH, 20, 2));
+    EXPECT_EQ(With(3, 8, open), std::tuple(FieldItemType::UNIT, 30, 1));
+    EXPECT_EQ(With(7.5f, 8, open), std::tuple(FieldItemType::WEAPON, 40, 4));
+    EXPECT_EQ(With(8, 8, open), std::tuple(FieldItemType::WEAPON_AD, 50, 0));
+}
+
+TEST_F(Rolls, AHealthOfferTakesTheChanceOfTheLowestRowThatApplies)
+{
+    SetRows("TableHealthOfferRate", {"INDEX", "REMAIN_HP_CONDITION", "RATE"}, {{1, 0.5, 0.25}, {2, 0.25, 0.5}});
+    Launch();
+    const auto isOffered = [](float healthLeft, float draw) {
+        Squad().UnitHP = Tables().UnitMaxHp * healthLeft;
+        return With(draw, 1, [] { return Tables().IsHealthOfferApear(); });
+    };
+    EXPECT_TRUE(isOffered(0.25f, 0.5f));
+    EXPECT_FALSE(isOffered(0.25f, 0.51f));
+    EXPECT_TRUE(isOffered(0.5f, 0.25f));
+    EXPECT_FALSE(isOffered(0.26f, 0.26f));
+    EXPECT_FALSE(isOffered(0.51f, 0));
+}
+
+TEST_F(Rolls, OfferSlotsFollowTheBestLevelledClassesAndTiesKeepTheirOrder)
+{
+    LaunchWithEvenSlots();
+    EXPECT_THAT(OfferedBySlot(), ElementsAre(BurstRifle, SixShotGun, SpeedLauncher, PowerFlameThrower, Rifle,
+                                             ThreeShotGun, Launcher, FlameThrower));
+    Progress().SetWeaponShotGunLv(3);
+    Progress().SetWeaponFlameThrowerLv(2);
+    EXPECT_THAT(OfferedBySlot(), ElementsAre(SixShotGun, PowerFlameThrower, BurstRifle, SpeedLauncher, ThreeShotGun,
+                                             FlameThrower, Rifle, Launcher));
+    Progress().SetWeaponRifleLv(3);
+    Progress().SetWeaponLauncherLv(4);
+    EXPECT_THAT(OfferedBySlot(), ElementsAre(SpeedLauncher, SixShotGun, BurstRifle, PowerFlameThrower, Launcher,
+                                             ThreeShotGun, Rifle, FlameThrower));
+}
+
+TEST_F(Rolls, AdvertisedWeaponsHaveTheirOwnWeightsInTheOrderOfTheFile)
+{
+    LaunchWithEvenSlots();
+    const auto advertise = [] { return Tables().GetWeaponRandomData(false); };
+    EXPECT_EQ(With(0.01f, 5, advertise), FlameThrower);
+    EXPECT_EQ(With(0, 5, advertise), BurstRifle);
+
+    Table("TableWeaponOfferUpgrade")["9"] = {{"INDEX", 9}, {"OFFER_RATE", 1}, {"AD_RATE", 1}};
+    EXPECT_THAT(Refusal(file.dump()), HasSubstr("only eight slots"));
+}
+
+TEST_F(Rolls, AnEmptyOfferTableOffersNothingAndARunStartsWithoutAdvertisedWeapons)
+{
+    Table("TableWeaponOfferUpgrade") = Json::object();
+    game.Overlay.Write("tables.json", file.dump());
+    game.LaunchToLobby();
+    EXPECT_EQ(With(1, 1, [] { return Tables().GetWeaponRandomData(true); }), None);
+    StartQuietRun();
+    EXPECT_TRUE(Flow().IsPlayingGame);
+    EXPECT_TRUE(Flow().FieldWeaponAdList.empty());
+}
