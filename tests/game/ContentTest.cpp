@@ -1,0 +1,167 @@
+#include "engine/ecs/World.h"
+#include "engine/render/MeshInstance.h"
+#include "game/ECS_ComponentData/SpawnGroupComponentData.h"
+#include "game/ECS_ComponentData/ZombieComponentData.h"
+#include "game/scene/FieldItemController.h"
+#include "support/game/ScreenTest.h"
+
+#include <set>
+
+using namespace engine;
+using namespace engine::ecs;
+
+namespace
+{
+
+/// Holds the shipped tables against the shipped scenes.
+class Content : public ScreenTest
+{
+protected:
+    static constexpr int WeaponCount = static_cast<int>(WeaponDetailType::PowerFlameThrower);
+
+    /// "SUB_BOSS" and "SubBoss" are both "sub_boss" in a file's name.
+    static std::string FileName(std::string_view name)
+    {
+        std::string file;
+        for (std::size_t letter = 0; letter < name.size(); ++letter)
+        {
+            if (letter > 0 && std::isupper(name[letter]) && std::islower(name[letter - 1]))
+                file += '_';
+            file += static_cast<char>(std::tolower(name[letter]));
+        }
+        return file;
+    }
+
+    static void ExpectToBeKnown(ZombieType kind, Entity zombieTemplate)
+    {
+        EXPECT_TRUE(Tables().ZombieDataDictionary.Contains(kind)) << EnumName(kind);
+        EXPECT_EQ(Assets::Get().PathOf(World::Get().Require<MeshInstance>(zombieTemplate).Model),
+                  "models/zombies/" + FileName(EnumName(kind)) + ".glb");
+    }
+
+    /// The wounds that one soldier deals, in so many seconds, to zombies that stand at these places.
+    float Damage(WeaponDetailType weapon, std::span<const Vec3> places, float seconds)
+    {
+        Battlefield::Clear();
+        Battlefield::Equip(WeaponDetailType::OneHandGun);
+        game.Run(1.5f);
+        Ui().RemainTime = 2 * seconds;
+        Battlefield::Equip(weapon);
+        std::vector<Entity> zombies;
+        for (const Vec3& place : places)
+            zombies.push_back(Battlefield::Place({.Position = place}));
+        game.Run(seconds);
+        EXPECT_EQ(Squad().CurrentWeaponData->WEAPON_DETAIL_TYPE, weapon) << "it ran dry";
+
+        float wounds = 0;
+        for (const Entity zombie : zombies)
+            wounds += Battlefield::Wounds(zombie);
+        return wounds;
+    }
+};
+
+} // namespace
+
+TEST_F(Content, EverySectorHasItsGateItsSpawnGroupAndItsPurchasePoint)
+{
+    std::vector<int> sectors, groups, purchasePoints;
+    for (const auto& [number, row] : Tables().SectorDictionaty)
+    {
+        EXPECT_EQ(row.SECTOR_LEVEL, number);
+        sectors.push_back(number);
+    }
+    World::Get().Each<const SpawnGroupComponent>(
+        [&](const SpawnGroupComponent& group) { groups.push_back(group.SpawnGroupLevel); });
+    for (const Handle<FieldItemController> point : Flow().FieldUnitItemList)
+        purchasePoints.push_back(point->SectorNumber);
+
+    EXPECT_EQ(sectors.size(), LastSectorLevel);
+    EXPECT_EQ(Flow().SectorGates.size(), sectors.size());
+    EXPECT_THAT(groups, testing::UnorderedElementsAreArray(sectors));
+    EXPECT_THAT(purchasePoints, testing::UnorderedElementsAreArray(sectors));
+}
+
+TEST_F(Content, EveryGroupsSharesSumToOneAndEveryKindHasItsModelAndItsLastSectorRow)
+{
+    std::set<ZombieType> sent;
+    World::Get().Each<const SpawnGroupComponent, const BossEntityComponent, const Buffer<ZombieEntityBuffer>>(
+        [&](const SpawnGroupComponent& group, const BossEntityComponent& boss, const auto& kinds) {
+            SCOPED_TRACE(group.SpawnGroupLevel);
+            ExpectToBeKnown(boss.StatType, boss.EntityPrefab);
+            sent.insert(boss.StatType);
+            float shares = 0;
+            for (const ZombieEntityBuffer& kind : kinds)
+            {
+                ExpectToBeKnown(kind.StatType, kind.EntityPrefab);
+                sent.insert(kind.StatType);
+                shares += kind.CreateRate;
+            }
+            EXPECT_EQ(shares, 1);
+        });
+    EXPECT_EQ(sent.size(), Tables().ZombieDataDictionary.Count());
+}
+
+TEST_F(Content, EveryWeaponHasItsRowItsClassItsIconAndItsGradesArtwork)
+{
+    EXPECT_EQ(Tables().WeaponDictionary.Count(), WeaponCount);
+    for (int number = 1; number <= WeaponCount; ++number)
+    {
+        const auto kind = static_cast<WeaponDetailType>(number);
+        SCOPED_TRACE(EnumName(kind));
+        const TableWeaponData& row = Tables().GetWeaponData(Tables().GetWeaponIndex(kind));
+        EXPECT_EQ(row.WEAPON_DETAIL_TYPE, kind);
+        EXPECT_EQ(row.WEAPON_TYPE, WeaponTracks.at((number - 1) / 2));
+        EXPECT_EQ(Assets::Get().PathOf(Ui().SprWeaponIcons.at(number - 1)),
+                  "sprites/weapons/" + FileName(EnumName(kind)) + ".svg");
+        EXPECT_GE(row.GRADE, 1);
+        EXPECT_LE(row.GRADE, std::ssize(Ui().SprWeaponBackgrounds));
+    }
+}
+
+TEST_F(Content, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
+{
+    for (const auto& [key, box] : Tables().DropBoxDictionary)
+        EXPECT_THAT((std::array{box.GROUP1_ITEM_TYPE, box.GROUP2_ITEM_TYPE, box.GROUP3_ITEM_TYPE, box.GROUP4_ITEM_TYPE,
+                                box.GROUP5_ITEM_TYPE}),
+                    testing::Each(testing::AnyOf("GOLD", "HEALTH")));
+    EXPECT_EQ(Tables().GetWeaponData(Tables().DefaultWeaponIndex).WEAPON_DETAIL_TYPE, WeaponDetailType::OneHandGun);
+    for (const auto& [key, weights] : Tables().DropWeaponDictionary)
+        EXPECT_EQ(weights.ONE_HAND_GUN_RATE, 0) << key;
+}
+
+TEST_F(Content, EverySectorsBossComesInTimeToASquadThatKeepsKilling)
+{
+    StartQuietRun();
+    for (const auto& [number, row] : Tables().SectorDictionaty)
+    {
+        Battlefield::JumpToSector(number);
+        const auto killAllUntilTheBoss = [] {
+            if (Battlefield::Boss())
+                return true;
+            World::Get().Each<ZombieComponent>([](ZombieComponent& zombie) { zombie.CurrentHP = 0; });
+            return false;
+        };
+        EXPECT_TRUE(game.RunUntil(killAllUntilTheBoss, row.LIMIT_TIME / 2)) << number;
+    }
+}
+
+TEST_F(Content, EveryDropOutshootsTheDefaultWeaponAndEachUpgradedWeaponItsPlainOne)
+{
+    constexpr float Seconds = 5;
+    const std::vector<Vec3> loner{{0, 0, 6}};
+    const std::vector<Vec3> pack{{0, 0, 6}, {-1.4f, 0, 6.5f}, {1.4f, 0, 6.5f}, {-0.7f, 0, 7.7f}, {0.7f, 0, 7.7f}};
+    StartQuietRun();
+    for (const std::vector<Vec3>& zombies : {loner, pack})
+    {
+        const float byDefault = Damage(WeaponDetailType::OneHandGun, zombies, Seconds);
+        float byPrevious = byDefault;
+        for (int number = 2; number <= WeaponCount; ++number)
+        {
+            const auto weapon = static_cast<WeaponDetailType>(number);
+            const bool isUpgraded = number % 2 == 0;
+            const float damage = Damage(weapon, zombies, Seconds);
+            EXPECT_GT(damage, isUpgraded ? byPrevious : byDefault) << EnumName(weapon) << " on " << zombies.size();
+            byPrevious = damage;
+        }
+    }
+}
