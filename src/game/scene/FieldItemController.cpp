@@ -40,7 +40,7 @@ void FieldItemController::OnUpdate()
         if (ItemType == FieldItemType::UNIT && IsAffordable() != PurchasePossible)
             ShowAffordability();
     }
-    if (!IsDontDestroy && !IsCheatItem && ItemType != FieldItemType::WEAPON_AD)
+    if (!IsDontDestroy && !IsCheatItem)
         Age();
     if (IsAlive() && waitingSoldier_)
         TryPickUp();

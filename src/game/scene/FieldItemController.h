@@ -47,7 +47,8 @@ public:
     /// Makes it a drop that pops up on `usingPoint`, and holds the point while it lasts.
     void OnDataSetting(FieldItemType itemType, float value, ItemSpwanPoint& usingPoint, float weaponRate = 0,
                        WeaponDetailType weaponType = WeaponDetailType::None);
-    /// Makes it a weapon that costs an advertisement. It lasts until it is taken or the run ends.
+    /// Makes it a weapon that costs an advertisement. Its template must leave IsDontDestroy set, so that it
+    /// lasts until it is taken or the run ends.
     void AdWeaponSetting(int weaponIndex);
     /// Hides a kept item. Any other leaves its lists, gives its point back and is destroyed.
     void OnDestroyObject();
