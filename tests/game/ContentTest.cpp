@@ -1,4 +1,6 @@
+#include "base/Camera/FadeBuilding.h"
 #include "engine/ecs/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshInstance.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/ECS_ComponentData/ZombieComponentData.h"
@@ -127,6 +129,30 @@ TEST_F(Content, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
     EXPECT_EQ(Tables().GetWeaponData(Tables().DefaultWeaponIndex).WEAPON_DETAIL_TYPE, WeaponDetailType::OneHandGun);
     for (const auto& [key, weights] : Tables().DropWeaponDictionary)
         EXPECT_EQ(weights.ONE_HAND_GUN_RATE, 0) << key;
+}
+
+TEST_F(Content, EveryWeaponCanBeAdvertisedForAWholeRun)
+{
+    for (const auto& [key, weapon] : Tables().WeaponDictionary)
+    {
+        const FieldItemController& item = Flow().CreateWeaponItem(weapon.WEAPON_DETAIL_TYPE);
+        EXPECT_TRUE(item.IsDontDestroy && item.GoNotiAD) << weapon.NAME;
+    }
+}
+
+TEST_F(Content, EveryBuildingThatCanFadeDoesSoWhenItHidesTheSquad)
+{
+    StartQuietRun();
+    Squad().SetEnabled(false);
+    for (const FadeBuilding* building : Scene::Get().FindAll<FadeBuilding>())
+    {
+        SceneObject& object = building->Object();
+        const auto* collider = object.GetComponent<Collider>();
+        ASSERT_NE(collider, nullptr) << object.Path();
+        Squad().Object().SetPosition(collider->WorldShape().Center - Flow().InGameCameraPosition / 2.0f);
+        game.Step();
+        EXPECT_LT(object.GetComponentsInChildren<Renderer>().at(0)->BaseColor().A, 1) << object.Path();
+    }
 }
 
 TEST_F(Content, EverySectorsBossComesInTimeToASquadThatKeepsKilling)
