@@ -29,6 +29,11 @@ constexpr float WaryGap = 0.4f;
 constexpr float ClosingRate = 10;
 /// An agent gives no way to one whose radius is below this share of its own.
 constexpr float ShoulderedShare = 0.65f;
+/// The shouldered one makes way from this gap on, so that a boss seldom bumps into it and queues. With more, it would
+/// be crushed into its neighbours.
+constexpr float Berth = 0.2f;
+/// A held-up agent leans this far sideways for each unit ahead, and so works its way round those in front.
+constexpr float Sidestep = 0.7f;
 /// The share of an overlap that a step removes. With more, the pushes of six neighbours would overshoot.
 constexpr float PushShare = 0.4f;
 constexpr float FastestPush = 7;
@@ -99,10 +104,15 @@ Vec2 TieBreak(ecs::Entity self, ecs::Entity other)
     return Vec2(std::cos(angle), std::sin(angle)) * (self.Index < other.Index ? 1.0f : -1.0f);
 }
 
+bool Shoulders(float radius, float otherRadius)
+{
+    return otherRadius < radius * ShoulderedShare;
+}
+
 /// Of two walkers that meet, exactly one is ahead, so they never wait for each other.
 bool GivesWay(const Agent& agent, Vec2 heading, const AgentSnapshot& other, Vec2 toward)
 {
-    return other.Radius >= agent.Shape.Radius * ShoulderedShare &&
+    return !Shoulders(agent.Shape.Radius, other.Radius) &&
            (other.IsStopped || glm::dot(toward, heading + other.Heading) > 0);
 }
 
@@ -126,12 +136,25 @@ Vec2 MindNeighbours(const Agent& agent, Vec2 heading, const Surroundings& around
         const float distance = glm::length(offset);
         const Vec2 toward = distance > 0 ? offset / distance : TieBreak(agent.Entity, other.Entity);
         const float gap = distance - agent.Shape.Radius - other.Radius;
-        if (gap < 0)
-            push += toward * (gap * PushShare * YieldShare(agent.Shape.Radius, other.Radius));
+        if (const float overlap = (Shoulders(other.Radius, agent.Shape.Radius) ? Berth : 0) - gap; overlap > 0)
+            push -= toward * (overlap * PushShare * YieldShare(agent.Shape.Radius, other.Radius));
         if (GivesWay(agent, heading, other, toward))
             limits.Add(toward, std::max(glm::dot(other.Velocity, toward), 0.0f) + std::max(gap, 0.0f) * ClosingRate);
     });
     return Capped(push, FastestPush * around.Seconds);
+}
+
+/// The slower it gets ahead, the more it leans to the side that it is already slipping to.
+Vec2 WantedVelocity(const Agent& agent)
+{
+    if (agent.Body.IsStopped || agent.Steering.Speed <= 0)
+        return {};
+    const Vec2 ahead = agent.Path.Heading;
+    const Vec2 right(ahead.y, -ahead.x);
+    const Vec2 velocity = ToMap(agent.Body.Velocity);
+    const float delay = std::clamp(1 - glm::dot(velocity, ahead) / agent.Steering.Speed, 0.0f, 1.0f);
+    const float lean = std::copysign(Sidestep * delay, glm::dot(velocity, right));
+    return NormalizedOrZero(ahead + right * lean) * agent.Steering.Speed;
 }
 
 /// Targets give no ground.
@@ -183,7 +206,7 @@ void StepAgent(const Agent& agent, const Surroundings& surroundings)
     const Vec2 push = MindNeighbours(agent, agent.Path.Heading, surroundings, limits);
     agent.Path.Heading = ChooseHeading(agent, target, surroundings);
     const Vec2 stride = agent.Path.Heading * agent.Steering.Speed;
-    const Vec2 wanted = agent.Body.IsStopped ? Vec2{} : stride;
+    const Vec2 wanted = WantedVelocity(agent);
     const Vec2 velocity = limits.Apply(glm::mix(ToMap(agent.Body.Velocity), wanted, AccelerationRate * seconds));
 
     Vec2 position = agent.Position() + velocity * seconds + push;

@@ -43,7 +43,7 @@ struct Agent
     Vec2 Position() const { return ToMap(Transform.Position); }
 };
 
-/// Moves and turns one agent. It gives way to those ahead of it and doesn't press on them, which is what keeps a packed
+/// Moves and turns one agent. It edges round those ahead of it and doesn't press on them, which is what keeps a packed
 /// crowd from sinking into itself and from trembling.
 void StepAgent(const Agent& agent, const Surroundings& surroundings);
 
