@@ -107,7 +107,7 @@ TEST_F(BattleBakeTest, ASpawnGroupStreamsInWithItsKindsAreasAndTemplates)
     EXPECT_EQ(world.Count<AgentBody>(), 0);
     const ecs::Entity runner = world.Instantiate(kind.EntityPrefab);
     EXPECT_TRUE(world.Require<AgentBody>(runner).IsStopped);
-    EXPECT_EQ(world.Require<EntityCollider>(runner).LocalShape.Radius, world.Require<AgentShape>(runner).Radius);
+    EXPECT_LT(world.Require<EntityCollider>(runner).LocalShape.Radius, world.Require<AgentShape>(runner).Radius);
     EXPECT_EQ(world.Require<ecs::MeshInstance>(runner).Model, assets.Load<Model>("models/zombies/speed.glb"));
     EXPECT_FALSE(world.Has<ecs::Parent>(runner));
 }

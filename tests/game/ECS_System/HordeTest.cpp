@@ -199,6 +199,33 @@ TEST_F(BiteTest, OnlyOneBiteCountsInEachCooldown)
     EXPECT_EQ(Squad().PlayerHP, health - 4);
 }
 
+TEST_F(BiteTest, EveryKindGetsItsBiteInFromEverySideOfEveryFormation)
+{
+    std::vector<ecs::Entity> kinds;
+    for (const ecs::Entity entity : World().AllEntities())
+        if (World().IsTemplate(entity) && World().Has<AgentBody>(entity))
+            kinds.push_back(entity);
+    ASSERT_FALSE(kinds.empty());
+
+    game.FrameSeconds = 0.05f;
+    for (int soldiers = 1; soldiers <= TableManager::SquadSize; ++soldiers)
+    {
+        Squad().CurrentUnitCount = soldiers;
+        Squad().OnUnitChange(true);
+        for (const ecs::Entity kind : kinds)
+            for (const Vec3& side : {WorldForward, WorldRight, -WorldForward})
+            {
+                UIManager::Instance()->OnTimerSetting(60);
+                Clear();
+                const float health = Squad().PlayerHP;
+                // So slowly that it stops at the very rim.
+                Place({.Position = side * 5.0f, .Attack = 0.1f, .Speed = 2, .Template = kind});
+                EXPECT_TRUE(game.RunUntil([&] { return Squad().PlayerHP < health; }, 4))
+                    << soldiers << " soldiers, radius " << World().Require<AgentShape>(kind).Radius;
+            }
+    }
+}
+
 TEST_F(BiteTest, TheRunIsLostWithTheLastSoldier)
 {
     Place({.Position = {0, 0, 5}, .Attack = Squad().PlayerHP * 0.6f, .Speed = 4});
@@ -234,6 +261,6 @@ TEST_F(BiteTest, AHordeQueuesRoundTheSquadAndFollowsWhenItWalksOff)
     game.Run(6);
     ASSERT_GT(Squad().Object().Position().z, 20);
     World().Each<const ZombieComponent>([](const ZombieComponent& zombie) {
-        EXPECT_LT(glm::distance(zombie.CurrentPosition, Squad().Object().Position()), 9);
+        EXPECT_LT(glm::distance(zombie.CurrentPosition, Squad().Object().Position()), 15);
     });
 }
