@@ -7,7 +7,7 @@ namespace engine
 namespace
 {
 
-/// About a twentieth of a millisecond. The wave crosses a screenful of street in one step.
+/// The wave crosses a screenful of street in one step.
 constexpr int FlowNodesPerStep = 1000;
 /// The goal must move this far to be worth a new wave.
 constexpr float GoalTolerance = 1;
