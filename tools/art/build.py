@@ -18,8 +18,7 @@ def main():
     directory = arguments.output / arguments.kind
     directory.mkdir(parents=True, exist_ok=True)
     for package in PACKAGES[arguments.kind]:
-        if (Path(__file__).parent / package).is_dir():
-            importlib.import_module(package).build(directory)
+        importlib.import_module(package).build(directory)
 
 
 if __name__ == "__main__":
