@@ -22,9 +22,8 @@ public:
         int Value = 0;
         /// A looping clip starts at a different moment on each entity, so that a crowd is out of step.
         bool IsLooping = true;
-        float FadeSeconds = 0.1f;
 
-        BOOST_DESCRIBE_CLASS(State, (), (Clip, Value, IsLooping, FadeSeconds), (), ())
+        BOOST_DESCRIBE_CLASS(State, (), (Clip, Value, IsLooping), (), ())
     };
 
     static AnimationStateMachine Load(const std::string& path);

@@ -29,6 +29,9 @@ namespace engine::ecs
 namespace
 {
 
+/// How long one state takes to blend into the next.
+constexpr float FadeSeconds = 0.1f;
+
 /// From 0 to 1, and far apart for entities that were made one after the other.
 float PhaseOf(Entity entity)
 {
@@ -39,7 +42,7 @@ void Enter(const AnimationStateMachine::State& state, Entity entity, const Model
 {
     animator.Current = &state;
     if (const AnimationClip* clip = model.FindClip(state.Clip))
-        animator.Player.Start(*clip, state.IsLooping, state.IsLooping ? PhaseOf(entity) : 0, state.FadeSeconds);
+        animator.Player.Start(*clip, state.IsLooping, state.IsLooping ? PhaseOf(entity) : 0, FadeSeconds);
 }
 
 } // namespace

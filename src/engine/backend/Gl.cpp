@@ -112,11 +112,6 @@ void Program::Set(const char* uniform, Vec3 value) const
     glUniform3f(glGetUniformLocation(name_, uniform), value.x, value.y, value.z);
 }
 
-void Program::Set(const char* uniform, Vec4 value) const
-{
-    glUniform4f(glGetUniformLocation(name_, uniform), value.x, value.y, value.z, value.w);
-}
-
 void Program::Set(const char* uniform, const Mat4& value) const
 {
     glUniformMatrix4fv(glGetUniformLocation(name_, uniform), 1, GL_FALSE, &value[0][0]);

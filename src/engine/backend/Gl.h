@@ -52,7 +52,6 @@ public:
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;
     void Set(const char* uniform, Vec3 value) const;
-    void Set(const char* uniform, Vec4 value) const;
     void Set(const char* uniform, const Mat4& value) const;
 
 private:

@@ -31,7 +31,7 @@ void Collider::OnDisable()
 
 Shape CapsuleCollider::LocalShape() const
 {
-    return Shape::Capsule(Center, Quat(WorldUp, glm::normalize(Axis)), Radius, Height);
+    return Shape::Capsule(Center, {}, Radius, Height);
 }
 
 } // namespace engine

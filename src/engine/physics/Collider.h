@@ -65,18 +65,17 @@ public:
     BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (Radius), (), ())
 };
 
+/// Long along its object's y axis.
 class CapsuleCollider final : public Collider
 {
 public:
     float Radius = 0.5f;
     /// From tip to tip.
     float Height = 2;
-    /// The direction in which it is long.
-    Vec3 Axis = WorldUp;
 
     Shape LocalShape() const override;
 
-    BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (Radius, Height, Axis), (), ())
+    BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (Radius, Height), (), ())
 };
 
 } // namespace engine

@@ -12,10 +12,11 @@ namespace engine
 class Camera : public Component
 {
 public:
+    static constexpr float NearPlane = 1;
+    static constexpr float FarPlane = 260;
+
     /// Vertical. On a screen narrower than 9:16 it widens, so that nothing is lost at the sides.
     float FieldOfView = 46;
-    float NearPlane = 1;
-    float FarPlane = 260;
 
     /// The camera that was enabled last, or null.
     static Handle<Camera> Main();
@@ -29,7 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    BOOST_DESCRIBE_CLASS(Camera, (), (FieldOfView, NearPlane, FarPlane), (), ())
+    BOOST_DESCRIBE_CLASS(Camera, (), (FieldOfView), (), ())
 };
 
 } // namespace engine

@@ -38,7 +38,6 @@ class Tweens : public Ambient<Tweens>
 public:
     Tweens();
 
-    Tween& Move(SceneObject& object, Vec3 to, float seconds);
     Tween& MoveLocal(SceneObject& object, Vec3 to, float seconds);
     /// These two leave the other coordinates free.
     Tween& MoveLocalX(SceneObject& object, float to, float seconds);

@@ -32,12 +32,6 @@ Quat InParentFrame(const SceneObject& object, Quat turn)
 
 } // namespace
 
-Tween& Tweens::Move(SceneObject& object, Vec3 to, float seconds)
-{
-    return Value(
-        object, [&object] { return object.Position(); }, [&object](Vec3 at) { object.SetPosition(at); }, to, seconds);
-}
-
 Tween& Tweens::MoveLocal(SceneObject& object, Vec3 to, float seconds)
 {
     return Value(

@@ -6,6 +6,13 @@
 
 namespace engine
 {
+namespace
+{
+
+/// The share of the travel that counts as none.
+constexpr float DeadZone = 0.05f;
+
+} // namespace
 
 void FloatingJoystick::Reset()
 {

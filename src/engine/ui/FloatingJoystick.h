@@ -18,8 +18,6 @@ public:
     Handle<SceneObject> Hint;
     /// The travel of full deflection, in canvas units.
     float Radius = 140;
-    /// The share of the travel that counts as none.
-    float DeadZone = 0.05f;
 
     /// From -1 to 1; together never longer than 1.
     float Horizontal() const { return axes_.x; }
@@ -29,7 +27,7 @@ public:
     /// Lets go of the finger, centres the stick and hides it.
     void Reset();
 
-    BOOST_DESCRIBE_CLASS(FloatingJoystick, (), (Background, Knob, Hint, Radius, DeadZone), (), ())
+    BOOST_DESCRIBE_CLASS(FloatingJoystick, (), (Background, Knob, Hint, Radius), (), ())
 
 private:
     void OnCreate() override { Rest(); }
