@@ -30,8 +30,8 @@ std::string ResolveName(const std::string& name)
 {
     const icu::Locale locale = name.empty() ? icu::Locale::getDefault() : icu::Locale::createCanonical(name.c_str());
     const std::string_view language = locale.getLanguage();
-    const bool isPlain = language.empty() || language == "c" || language == "posix" ||
-                         std::string_view(locale.getVariant()) == "POSIX";
+    const bool isPlain =
+        language.empty() || language == "c" || language == "posix" || std::string_view(locale.getVariant()) == "POSIX";
     return isPlain ? "en_US" : locale.getBaseName();
 }
 

@@ -74,7 +74,8 @@ float Bounce(float t)
 }
 
 /// In the order of Ease, from InSine on.
-constexpr std::array<Shape, 10> Families{Sine, Power<2>, Power<3>, Power<4>, Power<5>, Expo, Circ, Elastic, Back, Bounce};
+constexpr std::array<Shape, 10> Families{Sine, Power<2>, Power<3>, Power<4>, Power<5>,
+                                         Expo, Circ,     Elastic,  Back,     Bounce};
 
 float Apply(Shape shape, Form form, float t)
 {

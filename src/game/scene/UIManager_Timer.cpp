@@ -42,7 +42,9 @@ void UIManager::ShowRemainTime()
     const Culture& culture = Culture::Get();
     const int seconds = FloorToInt(RemainTime);
     TimerTextBuilder.clear();
-    TimerTextBuilder.append(culture.Format(seconds / 60, "D2")).append(" : ").append(culture.Format(seconds % 60, "D2"));
+    TimerTextBuilder.append(culture.Format(seconds / 60, "D2"))
+        .append(" : ")
+        .append(culture.Format(seconds % 60, "D2"));
     InGame_Timer->SetValue(TimerTextBuilder);
 }
 

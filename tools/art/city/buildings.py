@@ -91,7 +91,8 @@ def doughnut_diner():
 
 def petrol_canopy():
     """It stands on the two pump islands."""
-    roof = box(9, 0.9, 13, RED).painted(WHITE, "top") + box(9.1, 0.95, 2.2, RED) + box(9.1, 0.95, 0.7, GOLD).moved(z=1.9)
+    roof = box(9, 0.9, 13, RED).painted(WHITE, "top") + box(9.1, 0.95, 2.2, RED)
+    roof += box(9.1, 0.95, 0.7, GOLD).moved(z=1.9)
     name = parts.words("GAS", 2, RED).turned(x=-90, y=180).moved(0, 0.9, -3.6)
     return (roof + name).moved(y=5.6)
 
