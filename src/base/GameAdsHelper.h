@@ -20,7 +20,7 @@ public:
     void Init();
 
     /// Succeeds when the reward is earned. It fails when the advertisement is closed before that or can't be shown,
-    /// and at once when none is loaded. A new request replaces a pending one without running its actions.
+    /// and at once when none is loaded. If another request is still waiting, that one never gets an answer.
     void OnRewardedAd(AdCallbacks callbackDict, eTrackAdsType type);
     /// Succeeds when the advertisement is closed.
     void OnInterstitialAd(AdCallbacks callbackDict, eTrackAdsType type);

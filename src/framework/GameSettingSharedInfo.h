@@ -7,7 +7,7 @@
 namespace OrvaneBase
 {
 
-/// What the services need to reach their vendors. The keys are deployment data: never log them.
+/// The game's accounts with the outside services. The keys are deployment data: never log them.
 struct GameSettingSharedInfo
 {
     /// The path of a sprite.

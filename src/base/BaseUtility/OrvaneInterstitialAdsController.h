@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-/// Decides whether a play should be followed by an interstitial advertisement. Each day on which the game is opened
-/// brings some free plays; after them one is due every so many plays, or every so many seconds.
+/// Paces the interstitial advertisements. Each day on which the game is opened brings some plays that are free of them;
+/// after those one is due every so many plays, or every so many seconds.
 class OrvaneInterstitialAdsController : public MonoSingletonDontDestory<OrvaneInterstitialAdsController>
 {
 public:

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-/// Asks the player to rate the game, after certain stages or after some play time: a few times at most, and never
-/// again once the player has agreed.
+/// Asks the player to rate the game, after certain stages or after some play time. It asks a few times at most, and a
+/// yes ends the asking for good.
 class OrvaneRequestReviewController : public MonoSingletonDontDestory<OrvaneRequestReviewController>
 {
 public:
@@ -74,7 +74,7 @@ private:
     std::string PfKeyAcceptReview, PfKeyReviewRequestCount, PfKeyReqReviewStage, PfKeyReviewPlayTime;
     /// The start of the play time that is not yet stored.
     engine::DateTime LastAccessTime;
-    /// The accept action waits for the return to the foreground.
+    /// The player has left for the store; the accept action runs on coming back.
     bool IsReserveReviewCallback = false;
     bool isInBackground_ = false;
 

@@ -2,7 +2,7 @@
 
 #include "base/BaseUtility/TweenBehaviour.h"
 
-/// Turns its object from one set of Euler angles to another, by default for ever.
+/// Tweens its object's Euler angles, by default for ever.
 class OrvaneTweenRotation : public TweenBehaviour
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "base/BaseUtility/TweenBehaviour.h"
 
-/// Takes its object from one local scale to another, by default once.
+/// Tweens its object's local scale, by default once.
 class OrvaneTweenScale : public TweenBehaviour
 {
 public:

@@ -109,7 +109,7 @@ EnumValue GetEnumValue(std::string_view enumName, int enumValue);
 std::optional<EnumValue> GetEnumValueByIndex(const EnumType* enumType, int enumIndex);
 std::optional<EnumValue> GetEnumValueByIndex(std::string_view enumName, int enumIndex);
 
-/// The last member stays the last, and a value that is no member gives the first.
+/// It doesn't wrap round. An unknown value starts over at the first member.
 EnumValue NextValue(EnumValue value);
 
 } // namespace GameUtility

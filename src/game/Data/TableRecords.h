@@ -56,14 +56,14 @@ struct DataWeaponUpgradeStat
     explicit DataWeaponUpgradeStat(const OrvaneGame::WeaponStoreColumns& row);
 };
 
-/// An upgraded weapon and the saved level of its class.
+/// What a weapon has become at the level that the player has bought.
 struct PlayerWeaponLevel
 {
     int Level = 0;
     WeaponDetailType LevelWeaponType = WeaponDetailType::None;
 };
 
-/// The last sector's stats of one zombie kind.
+/// How strong a kind of zombie is in the final fight.
 struct ZombieData
 {
     int Index;

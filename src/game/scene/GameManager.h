@@ -36,7 +36,7 @@ public:
     // Set in the scene
 
     engine::Handle<engine::SceneObject> StartPoint;
-    /// In the order of the route: gate i is open from sector i + 1 on.
+    /// In the order of the route: the first opens with sector 1.
     List<GateController> SectorGates;
     /// The path of the baked battle scene.
     std::string CurrSubScene;
@@ -104,7 +104,7 @@ public:
     // Kills, gold and drops
 
     int GetKillCount() const { return TotalKillCount; }
-    /// Pays for `count` kills, and drops at most one weapon and one box; outside a run, neither. With `isInit` it
+    /// In a run, pays for `count` kills, which may earn a weapon and a box but never two of either. With `isInit` it
     /// starts the counters and the run's gold afresh instead.
     void OnIncreaseKillCount(int count, bool isInit = false);
     /// Stops at the largest int.

@@ -136,7 +136,7 @@ public:
     void CHEAT_SECTOR_CHANGE(bool isLeft);
     void CHEAT_SET_SECTOR();
     void CHEAT_AD_STATE_CHANGE();
-    /// 1 speed, 2 attack, 3 health, 4 pistol, 5 rifle, 6 shotgun, 7 launcher; anything else flamethrower.
+    /// `n` counts the upgrade tracks from 1, in the order of the shops' rows. Out of range, it means the last.
     void CHEAT_MAX_LEVEL_SETTING(int n);
     /// Drops the weapon with this WeaponDetailType value near the start point.
     void CHEAT_ITEM_DROP(int n);

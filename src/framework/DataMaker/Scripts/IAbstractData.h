@@ -3,7 +3,7 @@
 namespace OrvaneBase
 {
 
-/// A table row that fills itself from its JSON twin J and has a key of type K.
+/// A table row. J is its JSON twin, the row as the file has it, and K the type of its key.
 template <class J, class K>
 class IAbstractData
 {
