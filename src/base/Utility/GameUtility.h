@@ -38,7 +38,7 @@ std::string_view OrdinalSuffixOf(int i);
 template <class Number>
 engine::Color GetColor(Number r, Number g, Number b, Number a = 255)
 {
-    return engine::Color::FromVector(engine::Vec4(r, g, b, a) / 255.0f);
+    return engine::Color::FromVector(engine::Vec4(r, g, b, a) / engine::FullByte);
 }
 
 // Currencies. An empty text gives an empty one, and one that no region uses throws std::invalid_argument.

@@ -14,7 +14,6 @@ namespace engine
 namespace
 {
 
-constexpr float FullByte = 255;
 /// A larger sprite is drawn from a raster of this side.
 constexpr float LargestRaster = 1400;
 const std::array<Vec2, 6> TwoTriangles{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}};

@@ -8,8 +8,6 @@ namespace engine
 namespace
 {
 
-constexpr float FullByte = 255;
-
 /// How much of the sample at `index` lies between `from` and `to`.
 float Overlap(int index, float from, float to)
 {

@@ -7,7 +7,6 @@ namespace engine
 namespace
 {
 
-constexpr float FullByte = 255;
 const std::array<Vec2, 6> TwoTriangles{{{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
 
 /// Light that is added is a premultiplied colour that covers nothing, so one blend serves both kinds.

@@ -31,6 +31,9 @@ inline const Vec3 WorldRight{1, 0, 0};
 inline const Vec3 WorldUp{0, 1, 0};
 inline const Vec3 WorldForward{0, 0, 1};
 
+/// A colour channel of 1, stored in a byte.
+inline constexpr float FullByte = 255;
+
 /// A display colour with straight alpha, each channel from 0 to 1. Starts as opaque white.
 struct Color
 {

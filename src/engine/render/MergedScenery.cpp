@@ -7,8 +7,6 @@ namespace engine
 namespace
 {
 
-constexpr float FullByte = 255;
-
 bool LookAlike(const MeshDraw& a, const MeshDraw& b)
 {
     return a.Model == b.Model && a.World == b.World && a.Tint == b.Tint;

@@ -15,7 +15,6 @@ namespace engine
 namespace
 {
 
-constexpr float FullByte = 255;
 /// glTF is right-handed, and becomes ours by mirroring x.
 const Vec3 Mirror{-1, 1, 1};
 const Mat4 MirrorMatrix = Compose({}, {}, Mirror);

@@ -34,7 +34,7 @@ std::optional<Color> ParseHexColor(std::string text)
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
         return std::nullopt;
-    return Color::FromVector(Vec4(bits >> 24, (bits >> 16) & 0xFF, (bits >> 8) & 0xFF, bits & 0xFF) / 255.0f);
+    return Color::FromVector(Vec4(bits >> 24, (bits >> 16) & 0xFF, (bits >> 8) & 0xFF, bits & 0xFF) / FullByte);
 }
 
 /// Watches the parser, which by itself would let a repeated key quietly replace the earlier value.

@@ -15,7 +15,6 @@ namespace
 
 constexpr const char* DumpFile = "Xvfb_screen0";
 constexpr std::size_t BytesPerPixel = 4;
-constexpr float FullByte = 255;
 constexpr float ClearDifference = 0.1f;
 
 float ShareOfPoints(Vec2 min, Vec2 max, const FunctionRef<bool(Vec2)>& test)
@@ -38,7 +37,7 @@ Color Screenshot::At(Vec2 point) const
     const glm::ivec2 pixel(point);
     const std::size_t fromEnd = static_cast<std::size_t>(pixel.y + 1) * Screen::DefaultWidth - pixel.x;
     const auto channel = [&](std::size_t index) {
-        return static_cast<unsigned char>(dump_.at(dump_.size() - fromEnd * BytesPerPixel + index)) / FullByte;
+        return static_cast<unsigned char>(dump_.at(dump_.size() - fromEnd * BytesPerPixel + index)) / engine::FullByte;
     };
     return {channel(2), channel(1), channel(0)};
 }
