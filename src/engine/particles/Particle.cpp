@@ -50,6 +50,20 @@ Vec3 Tilted(Vec3 axis, Vec3 outward, float radians)
     return axis * std::cos(radians) + outward * std::sin(radians);
 }
 
+/// An upright shape would be cut by the ground. Nearer to the camera and smaller, it looks the same and is not.
+void PullTowardsCamera(QuadDraw& quad, float radius, Vec3 camera)
+{
+    const Vec3 fromCamera = quad.Center - camera;
+    const float distance = glm::length(fromCamera);
+    if (distance > 2 * radius)
+    {
+        const float shrink = 1 - radius / distance;
+        quad.Center = camera + fromCamera * shrink;
+        quad.Right *= shrink;
+        quad.Up *= shrink;
+    }
+}
+
 } // namespace
 
 Particle::Particle(const ParticleEmitter& emitter, RandomStream& random)
@@ -118,17 +132,8 @@ QuadDraw Particle::Show(float age, const EmitterFrame& frame, const DrawList& li
     const float stretch = followsFlight ? glm::length(flight) * emitter_.Stretch / 2 : 0;
     quad.Right = Tilted(right, up, turn) * (radius + stretch);
     quad.Up = Tilted(up, -right, turn) * radius;
-
-    // An upright shape would be cut by the ground. Nearer to the camera and smaller, it looks the same and is not.
-    const Vec3 fromCamera = quad.Center - list.CameraPosition;
-    const float distance = glm::length(fromCamera);
-    if (!isFlat && distance > 2 * radius)
-    {
-        const float shrink = 1 - radius / distance;
-        quad.Center = list.CameraPosition + fromCamera * shrink;
-        quad.Right *= shrink;
-        quad.Up *= shrink;
-    }
+    if (!isFlat)
+        PullTowardsCamera(quad, radius, list.CameraPosition);
     return quad;
 }
 
