@@ -3,6 +3,7 @@
 #include "base/BaseUtility/OrvaneInterstitialAdsController.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/AnalyticsManager.h"
+#include "game/Data/GameEnums.h"
 #include "game/scene/UIManager.h"
 
 #include <algorithm>

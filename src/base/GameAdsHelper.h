@@ -2,11 +2,12 @@
 
 #include "base/Singletons/MonoSingleton.h"
 #include "engine/services/AdvertisementService.h"
-#include "game/Data/GameEnums.h"
 
 #include <functional>
 #include <map>
 #include <optional>
+
+enum class eTrackAdsType;
 
 /// What to do about an advertisement's result: under true on success, under false on failure. Either may be missing.
 using AdCallbacks = std::map<bool, std::function<void()>>;
@@ -34,6 +35,6 @@ private:
     void SendAdsTrackingEvent() const;
 
     AdCallbacks CallbackDict;
-    eTrackAdsType LastTracking = eTrackAdsType::None;
+    eTrackAdsType LastTracking{};
     std::optional<engine::AdFormat> pendingFormat_;
 };
