@@ -67,7 +67,8 @@ protected:
         giveUp = Locate("ExitButton", IsRed);
         buySpeed = Locate("BuySpeedButton", IsGreen);
         speedLevel = Locate("Speed/Level", IsGold);
-        kills = Locate("Hud/**/Kills", IsWhite);
+        // Only the number: past the round corners of its plate walk zombies with white eyes.
+        kills = Locate("Hud/**/Kills/Value", IsWhite);
         GameDataManager::Instance()->SetGold(TableManager::Instance()->PriceOf(PlayerStatType::SPEED, 2).value() - 1);
         twin.Quit();
     }
