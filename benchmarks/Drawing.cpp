@@ -4,6 +4,7 @@
 #include "engine/backend/Window.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/World.h"
+#include "engine/navigation/Agent.h"
 #include "engine/render/Screen.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/scene/PlayerController.h"
@@ -65,6 +66,8 @@ void PlaceHorde()
 {
     constexpr int Columns = 10;
     constexpr float Spacing = 1.4f;
+    // With all their room, so many would spill over the edges of the picture.
+    constexpr float RoomShare = 0.6f;
     ecs::Buffer<ZombieEntityBuffer> kinds;
     ecs::World::Get().Each<const SpawnGroupComponent, const ecs::Buffer<ZombieEntityBuffer>>(
         [&](const SpawnGroupComponent& group, const ecs::Buffer<ZombieEntityBuffer>& zombies) {
@@ -81,10 +84,11 @@ void PlaceHorde()
         for (float roll = random.Fraction(); kind + 1 < kinds.size() && (roll -= kinds[kind].CreateRate) > 0;)
             ++kind;
         const Vec3 offset = Vec3(i % Columns - Columns / 2, 0, 2 + i / Columns) * Spacing;
-        Battlefield::Place({.Position = squad.Position() + squad.Rotation() * offset,
-                            .Health = 1e9f,
-                            .Speed = 3,
-                            .Template = kinds.at(kind).EntityPrefab});
+        const ecs::Entity zombie = Battlefield::Place({.Position = squad.Position() + squad.Rotation() * offset,
+                                                       .Health = 1e9f,
+                                                       .Speed = 3,
+                                                       .Template = kinds.at(kind).EntityPrefab});
+        ecs::World::Get().Require<AgentShape>(zombie).Radius *= RoomShare;
     }
 }
 
