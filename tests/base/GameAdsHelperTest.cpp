@@ -1,5 +1,6 @@
 #include "base/GameAdsHelper.h"
 
+#include "game/Data/GameEnums.h"
 #include "support/game/ServiceTest.h"
 
 using namespace engine;

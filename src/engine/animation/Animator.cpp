@@ -12,9 +12,6 @@ namespace engine
 namespace
 {
 
-/// How long one state takes to blend into the next.
-constexpr float FadeSeconds = 0.12f;
-
 template <class Named>
 const Named* FindByHash(std::span<const Named> candidates, int hash)
 {
@@ -92,7 +89,7 @@ bool Animator::TryPlay(int stateHash, float normalizedTime)
         return false;
     stateName_ = state ? state->Name : clip->Name;
     stateSpeed_ = state ? state->Speed : 1;
-    playback_.Start(*clip, !state || state->IsLooping, normalizedTime, FadeSeconds);
+    playback_.Start(*clip, !state || state->IsLooping, normalizedTime, Controller->FadeSeconds);
     return true;
 }
 

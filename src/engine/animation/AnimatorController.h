@@ -30,12 +30,14 @@ struct AnimatorController
     Asset<engine::Model> Model;
     /// Empty for the first clip.
     std::string DefaultState{};
+    /// How long one state takes to blend into the next.
+    float FadeSeconds = 0.12f;
     /// Further states, and those that differ from their clip's own.
     std::vector<State> States{};
 
     std::span<const AnimationClip> Clips() const { return Model ? Model->Clips : std::span<const AnimationClip>(); }
 
-    BOOST_DESCRIBE_CLASS(AnimatorController, (), (Model, DefaultState, States), (), ())
+    BOOST_DESCRIBE_CLASS(AnimatorController, (), (Model, DefaultState, FadeSeconds, States), (), ())
 };
 
 /// Also checks that the clips and the default state exist.
