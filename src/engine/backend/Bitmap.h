@@ -19,11 +19,13 @@ public:
     explicit Grid(glm::ivec2 size = {}) : size_(size), values_(static_cast<std::size_t>(size.x * size.y)) {}
 
     glm::ivec2 Size() const { return size_; }
-    Value& At(int x, int y) { return values_[static_cast<std::size_t>(y * size_.x + x)]; }
-    const Value& At(int x, int y) const { return values_[static_cast<std::size_t>(y * size_.x + x)]; }
+    Value& At(int x, int y) { return values_[IndexOf(x, y)]; }
+    const Value& At(int x, int y) const { return values_[IndexOf(x, y)]; }
     const std::vector<Value>& Values() const { return values_; }
 
 private:
+    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * size_.x + x; }
+
     glm::ivec2 size_;
     std::vector<Value> values_;
 };

@@ -19,7 +19,7 @@ struct GlyphStyle
     float Outline = 0;
     float Shadow = 0;
 
-    auto operator<=>(const GlyphStyle&) const = default;
+    auto operator<=>(const GlyphStyle&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// White, with the coverage as its alpha.

@@ -123,8 +123,8 @@ std::optional<DateTime> Culture::ParseDateTime(std::string_view text) const
 const Culture::DateFormats& Culture::Dates() const
 {
     if (!dates_)
-        dates_ = std::make_unique<DateFormats>(MakeDateFormat(name_, icu::DateFormat::kNone),
-                                               MakeDateFormat(name_, icu::DateFormat::kMedium));
+        dates_ = std::make_unique<DateFormats>(DateFormats{MakeDateFormat(name_, icu::DateFormat::kNone),
+                                                           MakeDateFormat(name_, icu::DateFormat::kMedium)});
     return *dates_;
 }
 

@@ -27,15 +27,15 @@ WidgetFrame Canvas::Frame() const
 
 WidgetFrame Canvas::WorldFrame() const
 {
-    const WidgetFrame unseen{{}, glm::mat2(0), {}};
+    static const WidgetFrame Unseen{{}, glm::mat2(0), {}};
     const Handle<Camera> camera = Camera::Main();
     if (!camera)
-        return unseen;
+        return Unseen;
     const Vec3 place = Object().Position();
     const std::optional<Vec2> origin = camera->WorldToScreenPoint(place);
     const std::optional<Vec2> oneRight = camera->WorldToScreenPoint(place + camera->Object().Right());
     if (!origin || !oneRight)
-        return unseen;
+        return Unseen;
 
     WidgetFrame frame{*origin, glm::mat2(glm::distance(*origin, *oneRight) * Object().WorldScale().x), {}};
     if (const Rect* rect = Object().GetComponent<Rect>())
@@ -44,7 +44,7 @@ WidgetFrame Canvas::WorldFrame() const
     // Children may stick out of the rectangle a little.
     const Vec2 reach = frame.Axes * frame.Extent.Size() * 2.0f;
     const bool isOffScreen = glm::clamp(*origin, -reach, Screen::Get().Size + reach) != *origin;
-    return isOffScreen ? unseen : frame;
+    return isOffScreen ? Unseen : frame;
 }
 
 void Canvas::OnEnable()

@@ -10,7 +10,6 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <source_location>
 
 using namespace engine;
 
@@ -205,8 +204,7 @@ bool ReadEnvelope(std::string_view source, ParseType parseType, FieldNamingPolic
     {
         if (!isBareArray)
             throw;
-        const std::source_location here = std::source_location::current();
-        Log::Error("Exception : {}\n  at {}\n{}", error.what(), here.function_name(), json);
+        Log::Error("Exception : {}\n  at {}\n{}", error.what(), __PRETTY_FUNCTION__, json);
         return false;
     }
 }

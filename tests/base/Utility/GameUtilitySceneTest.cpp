@@ -83,6 +83,7 @@ TEST_F(GameUtilitySceneTest, MovesRenderersIntoAQueue)
     renderers[1]->GetMaterial().RenderQueue += 2;
     SetRenderInfo(At("."), 100);
     std::vector<int> queues;
+    queues.reserve(renderers.size());
     for (const MeshRenderer* renderer : renderers)
         queues.push_back(renderer->GetMaterial().RenderQueue);
     EXPECT_THAT(queues, ElementsAre(100, 98, 105));

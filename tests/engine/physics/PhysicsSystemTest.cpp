@@ -55,9 +55,9 @@ TEST_F(PhysicsSystemTest, EventsAgreeWithTryingEveryPair)
     // The largest scene is wider than the grid's tile, and so are some of its triggers.
     for (const float reach : {8.0f, 40.0f, 200.0f})
     {
-        std::vector<ecs::Entity> bodies;
-        for (int i = 0; i < 400; ++i)
-            bodies.push_back(addRandom(i, false, reach, 2));
+        std::vector<ecs::Entity> bodies(400);
+        for (int i = 0; i < std::ssize(bodies); ++i)
+            bodies[i] = addRandom(i, false, reach, 2);
         std::vector<TriggerEvent> expected;
         for (int i = 0; i < 60; ++i)
         {
