@@ -47,7 +47,7 @@ std::vector<double> MediansOverSeeds(std::vector<double> (*play)(HeadlessGame&))
 
 int Sector()
 {
-    return Battlefield::Flow().PlayingSectorLevel;
+    return Battlefield::FlowData().PlayingSectorLevel;
 }
 
 /// With BALANCE_TRACE set, tells how each run went: the thing to read when tuning the tables.

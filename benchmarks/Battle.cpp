@@ -102,8 +102,8 @@ void CheckFightGoesOn(int hordeSize)
 {
     if (!GameManager::Instance()->IsPlayingGame || Time::Get().Delta() == 0)
         throw std::runtime_error("the fight has stopped");
-    if (Battlefield::Flow().ZombieCount < hordeSize * 9 / 10)
-        throw std::runtime_error(fmt::format("only {} zombies are left", Battlefield::Flow().ZombieCount));
+    if (Battlefield::FlowData().ZombieCount < hordeSize * 9 / 10)
+        throw std::runtime_error(fmt::format("only {} zombies are left", Battlefield::FlowData().ZombieCount));
 }
 
 BattleCost MeasureBattle(int hordeSize)

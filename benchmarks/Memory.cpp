@@ -15,7 +15,7 @@ const Scenario Peak("memory_peak", [] {
     Autopilot pilot(game);
     pilot.StartRun();
     pilot.Fight(3600, [] { return GameManager::Instance()->BossKillCount > 0; });
-    if (Battlefield::Flow().PlayingSectorLevel != LastSectorLevel)
+    if (Battlefield::FlowData().PlayingSectorLevel != LastSectorLevel)
         throw std::runtime_error("the squad did not reach the last sector");
     Report("headless_rss_mb", ResidentMegabytes(getpid(), "VmHWM"), "MB", AtMost(64));
 });

@@ -150,7 +150,7 @@ private:
     static void CheckZombieCount()
     {
         // Corpses are counted in the frame in which they become corpses, so none is waiting between frames.
-        ASSERT_EQ(Battlefield::Flow().ZombieCount, ecs::World::Get().Count<ZombieComponent>());
+        ASSERT_EQ(Battlefield::FlowData().ZombieCount, ecs::World::Get().Count<ZombieComponent>());
     }
 
     /// Each entity with a T is either enabled or in one of the queues, once.

@@ -18,10 +18,10 @@ namespace
 using Events = std::vector<std::string>;
 
 /// The services as the shipped scene places them, on a wall clock that the test moves.
-class ShippedServices : public ScreenTest
+class ShippedServicesTest : public ScreenTest
 {
 protected:
-    ShippedServices()
+    ShippedServicesTest()
     {
         game.Setup.Host.WallClock = [this] { return now; };
         game.Setup.Host.OpenUrl = [this](const std::string& url) { openedUrls.push_back(url); };
@@ -40,7 +40,7 @@ protected:
 };
 
 /// The parameter is the skip flag.
-class EveryReward : public ShippedServices, public testing::WithParamInterface<bool>
+class EveryRewardTest : public ShippedServicesTest, public testing::WithParamInterface<bool>
 {
 protected:
     void ExpectReward(const Events& events)
@@ -103,7 +103,7 @@ protected:
 
 } // namespace
 
-TEST_P(EveryReward, SendsExactlyItsEventsUnlessAdvertisementsAreSkipped)
+TEST_P(EveryRewardTest, SendsExactlyItsEventsUnlessAdvertisementsAreSkipped)
 {
     Progress().SetIsSkip_AD(GetParam());
     TakeUpgrades();
@@ -122,9 +122,9 @@ TEST_P(EveryReward, SendsExactlyItsEventsUnlessAdvertisementsAreSkipped)
     EXPECT_GT(Progress().Gold(), gold + Flow().CurrentSectorData->SECTOR_REWARD_VALUE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skipped, EveryReward, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Skipped, EveryRewardTest, testing::Bool());
 
-TEST_F(ShippedServices, TheBattleStandsStillAndSilentUnderAnAdvertisement)
+TEST_F(ShippedServicesTest, TheBattleStandsStillAndSilentUnderAnAdvertisement)
 {
     StartQuietRun();
     const float timeLeft = Ui().RemainTime;
@@ -141,7 +141,7 @@ TEST_F(ShippedServices, TheBattleStandsStillAndSilentUnderAnAdvertisement)
     EXPECT_TRUE(game.CanTap("PauseButton"));
 }
 
-TEST_F(ShippedServices, OnlyANewBestSectorIsReported)
+TEST_F(ShippedServicesTest, OnlyANewBestSectorIsReported)
 {
     for (const Events& events : {Events{"af_sector_3"}, Events{}})
     {
@@ -153,7 +153,7 @@ TEST_F(ShippedServices, OnlyANewBestSectorIsReported)
     }
 }
 
-TEST_F(ShippedServices, GoingAwayAndComingBackReachesTheNotificationsAndTheSocialNetwork)
+TEST_F(ShippedServicesTest, GoingAwayAndComingBackReachesTheNotificationsAndTheSocialNetwork)
 {
     OrvaneBase::NotificationManager::Instance()->AddNotification("The horde is back", 1h, "", "", "");
     EXPECT_THAT(TestLog::Get().TakeLines("social network: report activation"), SizeIs(1));
@@ -169,7 +169,7 @@ TEST_F(ShippedServices, GoingAwayAndComingBackReachesTheNotificationsAndTheSocia
     EXPECT_THAT(TestLog::Get().TakeLines("social network: report activation"), SizeIs(1));
 }
 
-TEST_F(ShippedServices, TheReviewPromptCoversTheResultAfterTenMinutesInTheForeground)
+TEST_F(ShippedServicesTest, TheReviewPromptCoversTheResultAfterTenMinutesInTheForeground)
 {
     now += 6min;
     game.Running().SetFocus(false);
@@ -190,7 +190,7 @@ TEST_F(ShippedServices, TheReviewPromptCoversTheResultAfterTenMinutesInTheForegr
     EXPECT_TRUE(game.CanTap("ResultAdButton"));
 }
 
-TEST_F(ShippedServices, NoKeyReachesTheLog)
+TEST_F(ShippedServicesTest, NoKeyReachesTheLog)
 {
     const auto settings = Assets::Get().Load<OrvaneBase::GameSetting>("settings/game_setting.json");
     const std::string log = game.Data.Read("game.log");

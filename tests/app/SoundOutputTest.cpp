@@ -11,7 +11,7 @@ namespace
 {
 
 /// The shipped executable, with a file for a loudspeaker.
-class SoundOutput : public testing::Test
+class SoundOutputTest : public testing::Test
 {
 protected:
     /// Plays for a second of the lobby, and quits.
@@ -47,20 +47,20 @@ protected:
     TempDirectory data;
 };
 
-TEST_F(SoundOutput, IsAudibleWithTheSwitchOn)
+TEST_F(SoundOutputTest, IsAudibleWithTheSwitchOn)
 {
     ASSERT_NO_FATAL_FAILURE(VisitLobby("disk"));
     EXPECT_GT(Peak(), 0.05f);
 }
 
-TEST_F(SoundOutput, IsSilentWithTheSwitchOff)
+TEST_F(SoundOutputTest, IsSilentWithTheSwitchOff)
 {
     data.Write("progress.json", R"({"SoundSwitch": false})");
     ASSERT_NO_FATAL_FAILURE(VisitLobby("disk"));
     EXPECT_EQ(Peak(), 0);
 }
 
-TEST_F(SoundOutput, TheGameRunsWithoutADevice)
+TEST_F(SoundOutputTest, TheGameRunsWithoutADevice)
 {
     VisitLobby("none-such");
     EXPECT_NE(data.Read("game.log").find("Playing without sound"), std::string::npos);

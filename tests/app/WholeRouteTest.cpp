@@ -14,7 +14,7 @@ TEST(WholeRoute, AFullyUpgradedSquadWalksThroughEveryGateToTheSecondBossOfTheLas
     pilot.StartRun();
 
     const GameManager& manager = *GameManager::Instance();
-    const GameFlowData& flow = Battlefield::Flow();
+    const GameFlowData& flow = Battlefield::FlowData();
     for (int sector = 2; sector <= LastSectorLevel; ++sector)
     {
         const auto hasEntered = [&] { return flow.PlayingSectorLevel == sector && flow.IsEnterPlayerInSector; };

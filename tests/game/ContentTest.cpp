@@ -16,7 +16,7 @@ namespace
 {
 
 /// Holds the shipped tables against the shipped scenes.
-class Content : public ScreenTest
+class ContentTest : public ScreenTest
 {
 protected:
     static constexpr int WeaponCount = static_cast<int>(WeaponDetailType::PowerFlameThrower);
@@ -64,7 +64,7 @@ protected:
 
 } // namespace
 
-TEST_F(Content, EverySectorHasItsGateItsSpawnGroupAndItsPurchasePoint)
+TEST_F(ContentTest, EverySectorHasItsGateItsSpawnGroupAndItsPurchasePoint)
 {
     std::vector<int> sectors, groups, purchasePoints;
     for (const auto& [number, row] : Tables().SectorDictionaty)
@@ -83,7 +83,7 @@ TEST_F(Content, EverySectorHasItsGateItsSpawnGroupAndItsPurchasePoint)
     EXPECT_THAT(purchasePoints, testing::UnorderedElementsAreArray(sectors));
 }
 
-TEST_F(Content, EveryGroupsSharesSumToOneAndEveryKindHasItsModelAndItsLastSectorRow)
+TEST_F(ContentTest, EveryGroupsSharesSumToOneAndEveryKindHasItsModelAndItsLastSectorRow)
 {
     std::set<ZombieType> sent;
     World::Get().Each<const SpawnGroupComponent, const BossEntityComponent, const Buffer<ZombieEntityBuffer>>(
@@ -103,7 +103,7 @@ TEST_F(Content, EveryGroupsSharesSumToOneAndEveryKindHasItsModelAndItsLastSector
     EXPECT_EQ(sent.size(), Tables().ZombieDataDictionary.Count());
 }
 
-TEST_F(Content, EveryWeaponHasItsRowItsClassItsIconAndItsGradesArtwork)
+TEST_F(ContentTest, EveryWeaponHasItsRowItsClassItsIconAndItsGradesArtwork)
 {
     EXPECT_EQ(Tables().WeaponDictionary.Count(), WeaponCount);
     for (int number = 1; number <= WeaponCount; ++number)
@@ -120,7 +120,7 @@ TEST_F(Content, EveryWeaponHasItsRowItsClassItsIconAndItsGradesArtwork)
     }
 }
 
-TEST_F(Content, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
+TEST_F(ContentTest, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
 {
     for (const auto& [key, box] : Tables().DropBoxDictionary)
         EXPECT_THAT((std::array{box.GROUP1_ITEM_TYPE, box.GROUP2_ITEM_TYPE, box.GROUP3_ITEM_TYPE, box.GROUP4_ITEM_TYPE,
@@ -131,7 +131,7 @@ TEST_F(Content, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
         EXPECT_EQ(weights.ONE_HAND_GUN_RATE, 0) << key;
 }
 
-TEST_F(Content, EveryWeaponCanBeAdvertisedForAWholeRun)
+TEST_F(ContentTest, EveryWeaponCanBeAdvertisedForAWholeRun)
 {
     for (const auto& [key, weapon] : Tables().WeaponDictionary)
     {
@@ -140,7 +140,7 @@ TEST_F(Content, EveryWeaponCanBeAdvertisedForAWholeRun)
     }
 }
 
-TEST_F(Content, EveryBuildingThatCanFadeDoesSoWhenItHidesTheSquad)
+TEST_F(ContentTest, EveryBuildingThatCanFadeDoesSoWhenItHidesTheSquad)
 {
     StartQuietRun();
     Squad().SetEnabled(false);
@@ -155,7 +155,7 @@ TEST_F(Content, EveryBuildingThatCanFadeDoesSoWhenItHidesTheSquad)
     }
 }
 
-TEST_F(Content, EverySectorsBossComesInTimeToASquadThatKeepsKilling)
+TEST_F(ContentTest, EverySectorsBossComesInTimeToASquadThatKeepsKilling)
 {
     StartQuietRun();
     for (const auto& [number, row] : Tables().SectorDictionaty)
@@ -171,7 +171,7 @@ TEST_F(Content, EverySectorsBossComesInTimeToASquadThatKeepsKilling)
     }
 }
 
-TEST_F(Content, EveryDropOutshootsTheDefaultWeaponAndEachUpgradedWeaponItsPlainOne)
+TEST_F(ContentTest, EveryDropOutshootsTheDefaultWeaponAndEachUpgradedWeaponItsPlainOne)
 {
     constexpr float Seconds = 5;
     const std::vector<Vec3> loner{{0, 0, 6}};

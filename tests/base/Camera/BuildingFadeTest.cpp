@@ -9,10 +9,10 @@ using namespace engine;
 namespace
 {
 
-class BuildingFade : public SceneTest
+class BuildingFadeTest : public SceneTest
 {
 protected:
-    BuildingFade()
+    BuildingFadeTest()
     {
         scene.LayerNames[1] = "Building";
         types.Add<FadeBuilding, GameCameraManager, BoxCollider, MeshRenderer>();
@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(BuildingFade, BuildingsFadeForAsLongAsTheyStandBetweenTheCameraAndTheSquad)
+TEST_F(BuildingFadeTest, BuildingsFadeForAsLongAsTheyStandBetweenTheCameraAndTheSquad)
 {
     Step();
     EXPECT_THAT(Faded(), testing::ElementsAre("Near", "Far"));

@@ -6,10 +6,10 @@ using namespace testing;
 namespace
 {
 
-class Sound : public SceneTest
+class SoundTest : public SceneTest
 {
 protected:
-    Sound() { source.Clip = clip; }
+    SoundTest() { source.Clip = clip; }
 
     void MidFrame() override { audio.Advance(time.UnscaledDelta()); }
 
@@ -17,7 +17,7 @@ protected:
     AudioSource& source = scene.Create("Speaker").AddComponent<AudioSource>();
 };
 
-TEST_F(Sound, AClipEndsOnRealTimeAndALoopOnlyWithItsSource)
+TEST_F(SoundTest, AClipEndsOnRealTimeAndALoopOnlyWithItsSource)
 {
     time.Scale = 0;
     source.Play();
@@ -38,7 +38,7 @@ TEST_F(Sound, AClipEndsOnRealTimeAndALoopOnlyWithItsSource)
     EXPECT_THAT(audio.Voices(), IsEmpty());
 }
 
-TEST_F(Sound, PlayStartsOverUnderTheOneShotsWhichFollowVolumeAndMute)
+TEST_F(SoundTest, PlayStartsOverUnderTheOneShotsWhichFollowVolumeAndMute)
 {
     source.Play();
     source.PlayOneShot(clip, 0.5f);
@@ -53,7 +53,7 @@ TEST_F(Sound, PlayStartsOverUnderTheOneShotsWhichFollowVolumeAndMute)
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(Sound, AFileIsMeasuredAndABadOneNamed)
+TEST_F(SoundTest, AFileIsMeasuredAndABadOneNamed)
 {
     constexpr std::size_t HeaderBytes = 44;
     constexpr float BytesPerSecond = 44100 * 2;

@@ -8,7 +8,7 @@ using namespace testing;
 namespace
 {
 
-using Raster = SceneTest;
+using RasterTest = SceneTest;
 
 /// From the pen; 0 outside the picture.
 int AlphaAt(const GlyphPicture& picture, glm::ivec2 pixel)
@@ -18,7 +18,7 @@ int AlphaAt(const GlyphPicture& picture, glm::ivec2 pixel)
     return isInside ? picture.Pixels.At(place.x, place.y).a : 0;
 }
 
-TEST_F(Raster, ASpriteComesOutUprightAndPremultipliedAtTheWidthAskedFor)
+TEST_F(RasterTest, ASpriteComesOutUprightAndPremultipliedAtTheWidthAskedFor)
 {
     files.Write("flag.svg",
                 R"(<svg width="4" height="2"><rect width="4" height="1" fill="#f00" opacity="0.4"/></svg>)");
@@ -29,7 +29,7 @@ TEST_F(Raster, ASpriteComesOutUprightAndPremultipliedAtTheWidthAskedFor)
     EXPECT_EQ(bitmap.At(20, 5), glm::u8vec4(0));
 }
 
-TEST_F(Raster, AnOutlineSurroundsTheGlyphAndTheShadowHangsBelowIt)
+TEST_F(RasterTest, AnOutlineSurroundsTheGlyphAndTheShadowHangsBelowIt)
 {
     // A block that is ten pixels wide and high at a quarter of the master's size.
     Grid<std::uint8_t> block({40, 40});
@@ -53,7 +53,7 @@ TEST_F(Raster, AnOutlineSurroundsTheGlyphAndTheShadowHangsBelowIt)
     }
 }
 
-TEST_F(Raster, CapitalsStandOnTheBaselineAndPairsAreKerned)
+TEST_F(RasterTest, CapitalsStandOnTheBaselineAndPairsAreKerned)
 {
     Typeface font("fonts/display.otf");
     GlyphPicture stem;
@@ -69,7 +69,7 @@ TEST_F(Raster, CapitalsStandOnTheBaselineAndPairsAreKerned)
     EXPECT_EQ(font.WidthOf("\u4e00"), font.WidthOf(" "));
 }
 
-TEST_F(Raster, ABadFontIsAnErrorThatNamesItsFile)
+TEST_F(RasterTest, ABadFontIsAnErrorThatNamesItsFile)
 {
     files.Write("cut.otf", assets.ReadFile("fonts/display.otf").substr(0, 200));
     for (const std::string path : {"missing.otf", "cut.otf"})

@@ -25,13 +25,16 @@ Recorder Painted()
     return recorder;
 }
 
-class Layout : public WidgetTest
+class LayoutTest : public WidgetTest
 {
 protected:
-    Layout() { files.Write("frame.svg", R"(<svg stroke-width="3" width="100" height="50" data-border="20"></svg>)"); }
+    LayoutTest()
+    {
+        files.Write("frame.svg", R"(<svg stroke-width="3" width="100" height="50" data-border="20"></svg>)");
+    }
 };
 
-TEST_F(Layout, TheReferenceAreaFitsEveryScreenUndistortedAndAnchorsFollowTheEdges)
+TEST_F(LayoutTest, TheReferenceAreaFitsEveryScreenUndistortedAndAnchorsFollowTheEdges)
 {
     LoadCanvas(R"({"Name": "Design", "Components": {"Rect": {"Size": [1080, 1920]}}},
                   {"Name": "Corner", "Position": [-40, -40, 0], "Components": {"Rect": {"Anchor": [1, 1]}}},
@@ -56,7 +59,7 @@ TEST_F(Layout, TheReferenceAreaFitsEveryScreenUndistortedAndAnchorsFollowTheEdge
     }
 }
 
-TEST_F(Layout, AScreenPositionHoldsUnderATurnedParentRightAfterAResize)
+TEST_F(LayoutTest, AScreenPositionHoldsUnderATurnedParentRightAfterAResize)
 {
     LoadCanvas(R"({"Position": [100, 0, 0], "Rotation": [0, 0, 90], "Scale": 2, "Active": false, "Children": [
                     {"Name": "Mark", "Position": [10, 0, 0], "Components": {"Rect": {"Anchor": [0.5, 0.5]}}}]})");
@@ -68,7 +71,7 @@ TEST_F(Layout, AScreenPositionHoldsUnderATurnedParentRightAfterAResize)
     EXPECT_THAT(ScreenPosition(Named("Mark")), IsAt(123, 456));
 }
 
-TEST_F(Layout, ASlicedSpriteKeepsItsCornersAndABarNarrowerThanThemStaysInside)
+TEST_F(LayoutTest, ASlicedSpriteKeepsItsCornersAndABarNarrowerThanThemStaysInside)
 {
     LoadCanvas(R"({"Name": "Bar", "Components": {"Rect": {"Size": [400, 100]}, "Slider": {"Fill": "Fill"}},
                    "Children": [{"Name": "Fill", "Components": {"Rect": {}, "Image": {"Sprite": "frame.svg"}}}]})");
@@ -89,7 +92,7 @@ TEST_F(Layout, ASlicedSpriteKeepsItsCornersAndABarNarrowerThanThemStaysInside)
     EXPECT_THAT(Painted().Patches, IsEmpty());
 }
 
-TEST_F(Layout, ContainedAndTiledSpritesKeepTheirProportions)
+TEST_F(LayoutTest, ContainedAndTiledSpritesKeepTheirProportions)
 {
     LoadCanvas(R"({"Components": {"Rect": {"Size": [300, 300]}, "Image": {"Sprite": "frame.svg", "Fit": "Contain"}}},
                   {"Components": {"Rect": {"Size": [300, 100]}, "Image": {"Sprite": "frame.svg", "Fit": "Tile"}}})");
@@ -100,7 +103,7 @@ TEST_F(Layout, ContainedAndTiledSpritesKeepTheirProportions)
     EXPECT_THAT(patches[2].Source.Max, IsAt(0.5f, 1));
 }
 
-TEST_F(Layout, CanvasesAreDrawnBackToFrontWithoutWhatCannotBeSeen)
+TEST_F(LayoutTest, CanvasesAreDrawnBackToFrontWithoutWhatCannotBeSeen)
 {
     types.Add<Camera>();
     Load(R"({"Components": {"Camera": {}}},
@@ -115,7 +118,7 @@ TEST_F(Layout, CanvasesAreDrawnBackToFrontWithoutWhatCannotBeSeen)
     EXPECT_THAT(Painted().Texts, ElementsAre(Pair("far", 1), Pair("near", 1), Pair("faded", 0.5f), Pair("cover", 1)));
 }
 
-TEST_F(Layout, MotionGoesOnWhileGameTimeStandsStill)
+TEST_F(LayoutTest, MotionGoesOnWhileGameTimeStandsStill)
 {
     time.Scale = 0;
     LoadCanvas(R"({"Name": "Hint", "Components": {"Motion": {"Sway": [0, 30], "Period": 2, "PopIn": 0.4}}})");
@@ -126,7 +129,7 @@ TEST_F(Layout, MotionGoesOnWhileGameTimeStandsStill)
     EXPECT_EQ(Named("Hint").LocalPosition(), Vec3());
 }
 
-TEST_F(Layout, ABadSpriteIsAnErrorThatNamesItsFile)
+TEST_F(LayoutTest, ABadSpriteIsAnErrorThatNamesItsFile)
 {
     files.Write("cut.svg", R"(<svg width="10" height="10"><rect)");
     files.Write("sizeless.svg", "<svg></svg>");

@@ -10,10 +10,10 @@ const Vec2 OnButton{540, 960};
 const Vec2 OnStick{300, 400};
 
 /// A button in the middle of a joystick that fills the screen, and a cover for both.
-class Touch : public WidgetTest
+class TouchTest : public WidgetTest
 {
 protected:
-    Touch()
+    TouchTest()
     {
         LoadCanvas(R"(
             {"Name": "Stick", "Components": {"FloatingJoystick": {"Background": "Pad", "Knob": "Pad/Knob", "Radius": 100}},
@@ -39,7 +39,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(Touch, AButtonSinksAndClicksRightUpToItsEdge)
+TEST_F(TouchTest, AButtonSinksAndClicksRightUpToItsEdge)
 {
     const Vec2 edge = OnButton + Vec2(99, 0);
     Send(Down, edge);
@@ -52,7 +52,7 @@ TEST_F(Touch, AButtonSinksAndClicksRightUpToItsEdge)
     EXPECT_FALSE(stick->GetEnable());
 }
 
-TEST_F(Touch, APressComesToNothingWhenItLeavesIsCoveredOrItsButtonHides)
+TEST_F(TouchTest, APressComesToNothingWhenItLeavesIsCoveredOrItsButtonHides)
 {
     Send(Down, OnButton);
     Send(Move, OnStick);
@@ -75,7 +75,7 @@ TEST_F(Touch, APressComesToNothingWhenItLeavesIsCoveredOrItsButtonHides)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(Touch, AClickMayDestroyItsOwnButton)
+TEST_F(TouchTest, AClickMayDestroyItsOwnButton)
 {
     button->OnClick.insert(button->OnClick.begin(), {button, [this] { button->Object().DestroyNow(); }});
     Send(Down, OnButton);
@@ -86,7 +86,7 @@ TEST_F(Touch, AClickMayDestroyItsOwnButton)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(Touch, TheStickAppearsUnderTheFingerAndStopsAtFullDeflection)
+TEST_F(TouchTest, TheStickAppearsUnderTheFingerAndStopsAtFullDeflection)
 {
     screen.Size /= 2;
     Send(Down, {100, 100});
@@ -102,7 +102,7 @@ TEST_F(Touch, TheStickAppearsUnderTheFingerAndStopsAtFullDeflection)
     EXPECT_THAT(ScreenPosition(Named("Knob")), IsAt(70, 140));
 }
 
-TEST_F(Touch, TheStickKeepsToOneFingerWhileAnotherPressesAButton)
+TEST_F(TouchTest, TheStickKeepsToOneFingerWhileAnotherPressesAButton)
 {
     Send(Down, OnStick, 1);
     Send(Move, OnStick + Vec2(100, 0), 1);
@@ -113,7 +113,7 @@ TEST_F(Touch, TheStickKeepsToOneFingerWhileAnotherPressesAButton)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Touch, TheStickLetsGoAndIgnoresTheFingerThatHeldIt)
+TEST_F(TouchTest, TheStickLetsGoAndIgnoresTheFingerThatHeldIt)
 {
     const std::function<void()> interruptions[] = {
         [&] { Send(Up, OnStick); },

@@ -1,12 +1,9 @@
-#include "BattleTest.h"
-
 #include "engine/animation/AnimationParameters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/Agent.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/scene/GateController.h"
-#include "game/scene/SoundManager.h"
-#include "game/scene/UIManager.h"
+#include "support/game/BattleTest.h"
 
 using namespace engine;
 using namespace Battlefield;
@@ -18,7 +15,11 @@ class HordeTest : public BattleTest
 {
 protected:
     /// Out of the fight, so that only the test kills.
-    HordeTest() { Squad().ECS_UnitShutDown(); }
+    void SetUp() override
+    {
+        BattleTest::SetUp();
+        Squad().ECS_UnitShutDown();
+    }
 
     static SectorDataInfo& Sector() { return *World().Singleton<SectorDataInfo>(); }
 
@@ -45,15 +46,18 @@ protected:
 
     static bool IsPlaying(SfxType sound)
     {
-        const SoundManager& sounds = *SoundManager::Instance();
-        return sounds.Audio_SFX->Clip == sounds.SFX_Clips.at(static_cast<std::size_t>(sound));
+        return Sounds().Audio_SFX->Clip == Sounds().SFX_Clips.at(static_cast<std::size_t>(sound));
     }
 };
 
 class BiteTest : public BattleTest
 {
 protected:
-    BiteTest() { Clear(); }
+    void SetUp() override
+    {
+        BattleTest::SetUp();
+        Clear();
+    }
 };
 
 } // namespace
@@ -69,35 +73,35 @@ TEST(SpawnerRandom, BeginsWithTheBakedWordItself)
 
 TEST_F(HordeTest, APassNeedsEnoughFreePlacesAndALargeHordeWaitsForTheTimer)
 {
-    Sector().MaxZombieCount = Flow().ZombieCount;
+    Sector().MaxZombieCount = FlowData().ZombieCount;
     ASSERT_GE(Sector().MaxZombieCount, 26);
     Sector().SpawnInterval = 5;
     Sector().SpawnCheckTime = 3;
     Sector().ZombieHpIncreaseRate = 2;
-    Flow().IsBossCreate = true;
+    FlowData().IsBossCreate = true;
     const int full = Sector().MaxZombieCount;
 
     KillOrdinary(4);
     game.Run(4);
-    EXPECT_EQ(Flow().ZombieCount, full - 4);
+    EXPECT_EQ(FlowData().ZombieCount, full - 4);
     KillOrdinary(1);
     game.Run(0.1f);
-    EXPECT_EQ(Flow().ZombieCount, full);
+    EXPECT_EQ(FlowData().ZombieCount, full);
 
     KillOrdinary(5);
     game.Run(2.5f);
-    EXPECT_EQ(Flow().ZombieCount, full - 5);
+    EXPECT_EQ(FlowData().ZombieCount, full - 5);
     KillOrdinary(full - 25);
     game.Run(0.1f);
-    EXPECT_EQ(Flow().ZombieCount, full);
+    EXPECT_EQ(FlowData().ZombieCount, full);
     EXPECT_EQ(World().Count<ZombieComponent>(), full);
 }
 
 TEST_F(HordeTest, HealthCompoundsWithEveryPass)
 {
     Sector().ZombieHpIncreaseRate = 2;
-    Flow().IsBossCreate = true;
-    KillOrdinary(Flow().ZombieCount);
+    FlowData().IsBossCreate = true;
+    KillOrdinary(FlowData().ZombieCount);
     game.Run(0.1f);
 
     std::vector<float> secondPass;
@@ -113,33 +117,33 @@ TEST_F(HordeTest, ABossComesWithItsAlarmAndItsDeathOpensTheNextSector)
     const ecs::Entity boss = AwaitBoss();
     EXPECT_TRUE(IsPlaying(SfxType::SectorAlarm));
     game.Run(0.1f);
-    const float timeLeft = UIManager::Instance()->GetRemainTime();
+    const float timeLeft = Ui().GetRemainTime();
 
     Kill(boss);
     game.Run(0.2f);
-    EXPECT_EQ(Flow().PlayingSectorLevel, 2);
-    EXPECT_TRUE(Manager().SectorGates[1]->IsGateOpen);
-    EXPECT_NEAR(UIManager::Instance()->GetRemainTime(), timeLeft + Sector().LimitTime, 0.5f);
+    EXPECT_EQ(FlowData().PlayingSectorLevel, 2);
+    EXPECT_TRUE(Flow().SectorGates[1]->IsGateOpen);
+    EXPECT_NEAR(Ui().GetRemainTime(), timeLeft + Sector().LimitTime, 0.5f);
     EXPECT_TRUE(IsPlaying(SfxType::SectorClear));
-    EXPECT_EQ(Flow().ZombieCount, World().Count<ZombieComponent>());
+    EXPECT_EQ(FlowData().ZombieCount, World().Count<ZombieComponent>());
 }
 
 TEST_F(HordeTest, ALaterBossWaitsUntilTheSquadIsThroughItsGate)
 {
-    Manager().SectorSetting(2);
+    Flow().SectorSetting(2);
     const ecs::Entity boss = AwaitBoss();
     const Vec3 lair = World().Require<ZombieComponent>(boss).CurrentPosition;
     game.Run(2);
     EXPECT_EQ(World().Require<ZombieComponent>(boss).CurrentPosition, lair);
 
-    Manager().EnterPlayerInSector();
+    Flow().EnterPlayerInSector();
     game.Run(2);
     EXPECT_GT(glm::distance(World().Require<ZombieComponent>(boss).CurrentPosition, lair), 2);
 }
 
 TEST_F(HordeTest, TheLastSectorNeverEndsAndBorrowsTheEarlierBosses)
 {
-    Manager().SectorSetting(LastSectorLevel);
+    Flow().SectorSetting(LastSectorLevel);
     for (const int lender : {10, 1, 2})
     {
         const ecs::Entity boss = AwaitBoss();
@@ -147,9 +151,9 @@ TEST_F(HordeTest, TheLastSectorNeverEndsAndBorrowsTheEarlierBosses)
         Kill(boss);
         game.Run(0.05f);
     }
-    EXPECT_EQ(Manager().BossKillCount, 3);
-    EXPECT_EQ(Flow().PlayingSectorLevel, LastSectorLevel);
-    EXPECT_FALSE(UIManager::Instance()->TimerSwitch);
+    EXPECT_EQ(Flow().BossKillCount, 3);
+    EXPECT_EQ(FlowData().PlayingSectorLevel, LastSectorLevel);
+    EXPECT_FALSE(Ui().TimerSwitch);
 }
 
 TEST_F(HordeTest, TheDeadFallAreCountedOnceAndGoAfterTwoSeconds)
@@ -170,7 +174,7 @@ TEST_F(HordeTest, TheDeadFallAreCountedOnceAndGoAfterTwoSeconds)
     EXPECT_FALSE(World().Has<AgentBody>(zombie));
     game.Run(0.2f);
     EXPECT_FALSE(World().Exists(zombie));
-    EXPECT_EQ(Manager().GetKillCount(), 1);
+    EXPECT_EQ(Flow().GetKillCount(), 1);
 }
 
 TEST_F(HordeTest, ABossThatDiesAfterTheRunWinsNothing)
@@ -180,12 +184,12 @@ TEST_F(HordeTest, ABossThatDiesAfterTheRunWinsNothing)
         Clear();
         Kill(Place({.Position = {0, 0, 20}, .IsBoss = true}));
         game.Step();
-        isGivenUp ? Manager().OnGameInitialize() : Manager().OnGameResultSetting(false);
-        const float timeLeft = UIManager::Instance()->GetRemainTime();
+        isGivenUp ? Flow().OnGameInitialize() : Flow().OnGameResultSetting(false);
+        const float timeLeft = Ui().GetRemainTime();
         game.Run(0.1f);
-        EXPECT_EQ(Flow().PlayingSectorLevel, 1);
-        EXPECT_EQ(Flow().ZombieCount, 0);
-        EXPECT_EQ(UIManager::Instance()->GetRemainTime(), timeLeft);
+        EXPECT_EQ(FlowData().PlayingSectorLevel, 1);
+        EXPECT_EQ(FlowData().ZombieCount, 0);
+        EXPECT_EQ(Ui().GetRemainTime(), timeLeft);
     }
 }
 
@@ -195,7 +199,7 @@ TEST_F(BiteTest, OnlyOneBiteCountsInEachCooldown)
     for (const float x : {-3.0f, 3.0f})
         Place({.Position = {x, 0, 0}, .Attack = 1, .Speed = 4});
     ASSERT_TRUE(game.RunUntil([&] { return Squad().PlayerHP < health; }, 3));
-    game.Run(TableManager::Instance()->PlayerTakeDamageCoolTime * 3.5f);
+    game.Run(Tables().PlayerTakeDamageCoolTime * 3.5f);
     EXPECT_EQ(Squad().PlayerHP, health - 4);
 }
 
@@ -215,7 +219,7 @@ TEST_F(BiteTest, EveryKindGetsItsBiteInFromEverySideOfEveryFormation)
         for (const ecs::Entity kind : kinds)
             for (const Vec3& side : {WorldForward, WorldRight, -WorldForward})
             {
-                UIManager::Instance()->OnTimerSetting(60);
+                Ui().OnTimerSetting(60);
                 Clear();
                 const float health = Squad().PlayerHP;
                 // So slowly that it stops at the very rim.
@@ -229,21 +233,21 @@ TEST_F(BiteTest, EveryKindGetsItsBiteInFromEverySideOfEveryFormation)
 TEST_F(BiteTest, TheRunIsLostWithTheLastSoldier)
 {
     Place({.Position = {0, 0, 5}, .Attack = Squad().PlayerHP * 0.6f, .Speed = 4});
-    ASSERT_TRUE(game.RunUntil([] { return !Manager().IsPlayingGame; }, 10));
+    ASSERT_TRUE(game.RunUntil([] { return !Flow().IsPlayingGame; }, 10));
     EXPECT_EQ(Squad().PlayerHP, 0);
-    EXPECT_GT(UIManager::Instance()->GetRemainTime(), 0);
-    EXPECT_TRUE(UIManager::Instance()->Result_Panel->IsActiveInHierarchy());
+    EXPECT_GT(Ui().GetRemainTime(), 0);
+    EXPECT_TRUE(Ui().Result_Panel->IsActiveInHierarchy());
 }
 
 TEST_F(BiteTest, TheRunIsLostWhenTheTimeIsUp)
 {
     game.FrameSeconds = 0.1f;
-    game.Run(UIManager::Instance()->GetRemainTime() - 1);
-    EXPECT_TRUE(Manager().IsPlayingGame);
+    game.Run(Ui().GetRemainTime() - 1);
+    EXPECT_TRUE(Flow().IsPlayingGame);
     game.Run(1.5f);
-    EXPECT_FALSE(Manager().IsPlayingGame);
+    EXPECT_FALSE(Flow().IsPlayingGame);
     EXPECT_GT(Squad().PlayerHP, 0);
-    EXPECT_TRUE(UIManager::Instance()->Result_Panel->IsActiveInHierarchy());
+    EXPECT_TRUE(Ui().Result_Panel->IsActiveInHierarchy());
 }
 
 TEST_F(BiteTest, AHordeQueuesRoundTheSquadAndFollowsWhenItWalksOff)

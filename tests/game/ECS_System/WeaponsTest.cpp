@@ -1,11 +1,10 @@
-#include "BattleTest.h"
-
 #include "engine/ecs/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/ECS_ComponentData/EffectComponentData.h"
 #include "game/ECS_ComponentData/PlayerComponentData.h"
 #include "game/ECS_System/PooledEffects.h"
 #include "game/scene/PlayerUnitController.h"
+#include "support/game/BattleTest.h"
 
 using namespace engine;
 using namespace Battlefield;
@@ -17,7 +16,11 @@ namespace
 class WeaponsTest : public BattleTest
 {
 protected:
-    WeaponsTest() { Clear(); }
+    void SetUp() override
+    {
+        BattleTest::SetUp();
+        Clear();
+    }
 
     static int Stock() { return Weapon().BulletCount; }
 
@@ -65,10 +68,10 @@ TEST_F(WeaponsTest, EachOfTheTenKillsWithinItsRangeAndHoldsFireBeyondIt)
         game.Run(1);
         EXPECT_EQ(Wounds(far), 0);
 
-        const int kills = Manager().GetKillCount();
+        const int kills = Flow().GetKillCount();
         Place({.Position = {0, 0, range * 0.7f}, .Health = Squad().GetCalculatedATK() * 3});
-        EXPECT_TRUE(game.RunUntil([&] { return Manager().GetKillCount() == kills + 1; }, 5));
-        Manager().OnIncreaseKillCount(0, true);
+        EXPECT_TRUE(game.RunUntil([&] { return Flow().GetKillCount() == kills + 1; }, 5));
+        Flow().OnIncreaseKillCount(0, true);
     }
 }
 
@@ -149,7 +152,7 @@ TEST_F(WeaponsTest, TheLastBulletBringsThePistolBack)
     Weapon().BulletCount = 2;
     Place({.Position = {0, 0, 6}});
     game.Run(2);
-    EXPECT_EQ(Squad().CurrentWeaponData->INDEX, TableManager::Instance()->DefaultWeaponIndex);
+    EXPECT_EQ(Squad().CurrentWeaponData->INDEX, Tables().DefaultWeaponIndex);
     EXPECT_EQ(Weapon().WeaponDataType, OneHandGun);
 }
 

@@ -8,13 +8,13 @@ using namespace engine;
 namespace
 {
 
-class DeveloperPanel : public ScreenTest
+class DeveloperPanelTest : public ScreenTest
 {
 protected:
-    DeveloperPanel() { game.Setup.IsDeveloper = true; }
+    DeveloperPanelTest() { game.Setup.IsDeveloper = true; }
 };
 
-TEST_F(DeveloperPanel, ItAndTheOverlayExistOnlyForADeveloper)
+TEST_F(DeveloperPanelTest, ItAndTheOverlayExistOnlyForADeveloper)
 {
     game.Run(3);
     EXPECT_EQ(Scene::Get().FindFirst<FPS_Debuger>()->FpsText->Value, "16.7 ms (60 fps)");
@@ -25,7 +25,7 @@ TEST_F(DeveloperPanel, ItAndTheOverlayExistOnlyForADeveloper)
     EXPECT_EQ(Scene::Get().FindFirst<FPS_Debuger>(), nullptr);
 }
 
-TEST_F(DeveloperPanel, GrantsGoldAndLevelsUntilTheSaveIsErased)
+TEST_F(DeveloperPanelTest, GrantsGoldAndLevelsUntilTheSaveIsErased)
 {
     game.Tap("DeveloperButton");
     game.Tap("SmallGoldButton");
@@ -50,7 +50,7 @@ TEST_F(DeveloperPanel, GrantsGoldAndLevelsUntilTheSaveIsErased)
     EXPECT_GT(Progress().WeaponFlameThrowerLv(), 1);
 }
 
-TEST_F(DeveloperPanel, StartsTheNextRunInAChosenSectorWithoutAdvertisements)
+TEST_F(DeveloperPanelTest, StartsTheNextRunInAChosenSectorWithoutAdvertisements)
 {
     game.Tap("DeveloperButton");
     const std::pair<const char*, const char*> steps[] = {
@@ -72,7 +72,7 @@ TEST_F(DeveloperPanel, StartsTheNextRunInAChosenSectorWithoutAdvertisements)
     EXPECT_NEAR(Ui().RemainTime, Flow().CurrentSectorData->LIMIT_TIME, 0.1f);
 }
 
-TEST_F(DeveloperPanel, LaysWeaponsOutInRowsOfThreeForTheSquadToTake)
+TEST_F(DeveloperPanelTest, LaysWeaponsOutInRowsOfThreeForTheSquadToTake)
 {
     StartQuietRun();
     game.Tap("DeveloperButton");

@@ -1,4 +1,4 @@
-#include "RunTest.h"
+#include "support/game/RunTest.h"
 
 using namespace engine;
 using enum WeaponDetailType;
@@ -6,7 +6,7 @@ using enum WeaponDetailType;
 namespace
 {
 
-class FieldItems : public RunTest
+class FieldItemsTest : public RunTest
 {
 protected:
     using Item = Handle<FieldItemController>;
@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(FieldItems, GoldIsPaidOnceWithHalvesToTheEvenNeighbour)
+TEST_F(FieldItemsTest, GoldIsPaidOnceWithHalvesToTheEvenNeighbour)
 {
     StartOver(4);
     Take(DropBox(FieldItemType::GOLD, 2500));
@@ -65,7 +65,7 @@ TEST_F(FieldItems, GoldIsPaidOnceWithHalvesToTheEvenNeighbour)
     EXPECT_EQ(Progress().Gold(), 0);
 }
 
-TEST_F(FieldItems, HealthHealsTheFrontSoldierUpToFull)
+TEST_F(FieldItemsTest, HealthHealsTheFrontSoldierUpToFull)
 {
     Tables().UpgradeHealthDictionary.At(1).HEALTH_POINT = 100;
     StartOver(2);
@@ -82,7 +82,7 @@ TEST_F(FieldItems, HealthHealsTheFrontSoldierUpToFull)
     EXPECT_FALSE(Ui().IsGoldOfferMode);
 }
 
-TEST_F(FieldItems, AWeaponOpensAnOfferOnlyBelowTheTopGradeAndWhenThereIsSomethingToOffer)
+TEST_F(FieldItemsTest, AWeaponOpensAnOfferOnlyBelowTheTopGradeAndWhenThereIsSomethingToOffer)
 {
     Tables().WeaponDictionary.At(KeyOf(BurstRifle)).GRADE = 3;
     Tables().WeaponDictionary.At(KeyOf(Rifle)).GRADE = 2;
@@ -101,7 +101,7 @@ TEST_F(FieldItems, AWeaponOpensAnOfferOnlyBelowTheTopGradeAndWhenThereIsSomethin
     EXPECT_EQ(Held(), TwoHandGun);
 }
 
-TEST_F(FieldItems, AnItemTouchedAsAnOfferOpensWaitsUntilThatIsAnswered)
+TEST_F(FieldItemsTest, AnItemTouchedAsAnOfferOpensWaitsUntilThatIsAnswered)
 {
     Tables().Offer_GoldApearRate = 1;
     DropBox(FieldItemType::GOLD, 10, Ahead);
@@ -118,7 +118,7 @@ TEST_F(FieldItems, AnItemTouchedAsAnOfferOpensWaitsUntilThatIsAnswered)
     EXPECT_FALSE(IsGameFrozen());
 }
 
-TEST_F(FieldItems, ADropPopsUpShrinksWhenItsTimeIsOverAndGivesItsPointBack)
+TEST_F(FieldItemsTest, ADropPopsUpShrinksWhenItsTimeIsOverAndGivesItsPointBack)
 {
     Tables().ItemDisapearTime = 3;
     const Item box = DropBox(FieldItemType::GOLD, 10, Ahead);
@@ -141,7 +141,7 @@ TEST_F(FieldItems, ADropPopsUpShrinksWhenItsTimeIsOverAndGivesItsPointBack)
     EXPECT_EQ(Flow().PlayerGold, 7);
 }
 
-TEST_F(FieldItems, APurchasePointSellsOneSoldierARunToASquadWithTheGoldAndTheRoom)
+TEST_F(FieldItemsTest, APurchasePointSellsOneSoldierARunToASquadWithTheGoldAndTheRoom)
 {
     const Item point = *std::ranges::find(Flow().FieldUnitItemList, 1, &FieldItemController::SectorNumber);
     const int price = Tables().SectorDictionaty.At(1).UNIT_UNLOCK_GOLD;
@@ -171,7 +171,7 @@ TEST_F(FieldItems, APurchasePointSellsOneSoldierARunToASquadWithTheGoldAndTheRoo
     EXPECT_EQ(Flow().PlayerGold, 0);
 }
 
-TEST_F(FieldItems, AdvertisedWeaponsLastTheWholeRunAndNeverPileUp)
+TEST_F(FieldItemsTest, AdvertisedWeaponsLastTheWholeRunAndNeverPileUp)
 {
     const std::size_t points = Flow().SpawnAdWeaponPointList.size();
     ASSERT_GT(points, 1);
@@ -191,7 +191,7 @@ TEST_F(FieldItems, AdvertisedWeaponsLastTheWholeRunAndNeverPileUp)
     EXPECT_EQ(Flow().Object().Children().size(), points);
 }
 
-TEST_F(FieldItems, AnAdvertisementClosedEarlyLeavesTheWeaponForAnotherTry)
+TEST_F(FieldItemsTest, AnAdvertisementClosedEarlyLeavesTheWeaponForAnotherTry)
 {
     const Item weapon = Flow().FieldWeaponAdList.at(0);
     const WeaponDetailType kind = weapon->WeaponType;
@@ -207,7 +207,7 @@ TEST_F(FieldItems, AnAdvertisementClosedEarlyLeavesTheWeaponForAnotherTry)
     EXPECT_EQ(Held(), kind);
 }
 
-TEST_F(FieldItems, AnAdvertisementThatOutlastsItsWeaponGivesNothing)
+TEST_F(FieldItemsTest, AnAdvertisementThatOutlastsItsWeaponGivesNothing)
 {
     const Item weapon = Flow().FieldWeaponAdList.at(0);
     WalkInto(weapon);

@@ -8,7 +8,7 @@ using namespace engine;
 namespace
 {
 
-class Hud : public ScreenTest
+class HudTest : public ScreenTest
 {
 protected:
     void SetUp() override
@@ -24,14 +24,14 @@ protected:
     }
 };
 
-TEST_F(Hud, TheFirstRunBringsTheHitCooldownFromTheTables)
+TEST_F(HudTest, TheFirstRunBringsTheHitCooldownFromTheTables)
 {
     game.Run(0.1f);
     EXPECT_EQ(ecs::World::Get().Singleton<GameManagerDataComponent>()->PlayerTakeDamageCoolTime,
               Tables().PlayerTakeDamageCoolTime);
 }
 
-TEST_F(Hud, TheTimerWarnsOnceAtEachMarkAndEndsTheRun)
+TEST_F(HudTest, TheTimerWarnsOnceAtEachMarkAndEndsTheRun)
 {
     for (const auto& [seconds, text] : {std::pair(6000.0f, "100 : 00"), {61.5f, "01 : 01"}, {31.5f, "00 : 31"}})
     {
@@ -52,7 +52,7 @@ TEST_F(Hud, TheTimerWarnsOnceAtEachMarkAndEndsTheRun)
     EXPECT_EQ(Ui().Result_FailTitle->Sprite, Ui().TimeoutSprite);
 }
 
-TEST_F(Hud, TheLastSectorCountsBossesWhereTheTimerWasUntilTheNextRun)
+TEST_F(HudTest, TheLastSectorCountsBossesWhereTheTimerWasUntilTheNextRun)
 {
     Flow().SectorSetting(LastSectorLevel, true);
     game.Run(1);
@@ -72,7 +72,7 @@ TEST_F(Hud, TheLastSectorCountsBossesWhereTheTimerWasUntilTheNextRun)
     EXPECT_THAT(Ui().InGame_Timer->Value, testing::HasSubstr(" : "));
 }
 
-TEST_F(Hud, ASecondBannerGetsItsFullTime)
+TEST_F(HudTest, ASecondBannerGetsItsFullTime)
 {
     Ui().OnSectorClearEvent(1);
     EXPECT_EQ(Ui().InGame_SectorClearText->Value, "SECTOR 1");
@@ -84,7 +84,7 @@ TEST_F(Hud, ASecondBannerGetsItsFullTime)
     EXPECT_FALSE(IsShown(Ui().InGame_SectorClear));
 }
 
-TEST_F(Hud, AHitFlashesAndMovesTheBarAndOnlyALostSoldierPopsTheCount)
+TEST_F(HudTest, AHitFlashesAndMovesTheBarAndOnlyALostSoldierPopsTheCount)
 {
     const SceneObject& count = Ui().InGame_PlayerUnitCountText->Object();
     game.Run(1);
@@ -106,7 +106,7 @@ TEST_F(Hud, AHitFlashesAndMovesTheBarAndOnlyALostSoldierPopsTheCount)
     EXPECT_EQ(count.LocalScale(), Vec3(1));
 }
 
-TEST_F(Hud, ASpentWeaponGivesWayToTheUnlimitedOne)
+TEST_F(HudTest, ASpentWeaponGivesWayToTheUnlimitedOne)
 {
     const Asset<Sprite> defaultIcon = Ui().InGame_WeaponIconImage->Sprite;
     const std::pair<WeaponDetailType, std::function<void(int)>> cases[] = {
@@ -129,7 +129,7 @@ TEST_F(Hud, ASpentWeaponGivesWayToTheUnlimitedOne)
     }
 }
 
-TEST_F(Hud, HealthBarsStandOverAsManyZombiesAsThePoolHolds)
+TEST_F(HudTest, HealthBarsStandOverAsManyZombiesAsThePoolHolds)
 {
     const auto& bars = Ui().ZombieHpBarList;
     const auto barsInUse = [&] { return std::ranges::count_if(bars, [](auto bar) { return bar->IsUsing(); }); };
@@ -144,7 +144,7 @@ TEST_F(Hud, HealthBarsStandOverAsManyZombiesAsThePoolHolds)
     EXPECT_LT(DistanceOnScreen(bars[2]->Object(), {3, 4, 5}), 0.1f);
 }
 
-TEST_F(Hud, TheBossBarFollowsALivingBossAndNeverOneBehindTheCamera)
+TEST_F(HudTest, TheBossBarFollowsALivingBossAndNeverOneBehindTheCamera)
 {
     const SceneObject& bar = Ui().InGame_BossHpBarRectTrf->Object();
     Ui().BossHpBarCheckAndUpdate({-2, 0, 9}, 30, 40);

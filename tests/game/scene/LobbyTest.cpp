@@ -7,7 +7,7 @@ using namespace engine;
 namespace
 {
 
-class Lobby : public ScreenTest
+class LobbyTest : public ScreenTest
 {
 protected:
     /// Buys a level with the last coin, and the next with the advertisement that is then offered.
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Lobby, GoldEarnedInARunBuysAnUpgradeThatIsThereAfterARelaunch)
+TEST_F(LobbyTest, GoldEarnedInARunBuysAnUpgradeThatIsThereAfterARelaunch)
 {
     StartQuietRun();
     const int price = *Tables().PriceOf(PlayerStatType::HEALTH, 2);
@@ -58,7 +58,7 @@ TEST_F(Lobby, GoldEarnedInARunBuysAnUpgradeThatIsThereAfterARelaunch)
     EXPECT_GT(Squad().UnitHP, firstHealth);
 }
 
-TEST_F(Lobby, EveryTrackSellsALevelForGoldAndThenOneForAnAdvertisement)
+TEST_F(LobbyTest, EveryTrackSellsALevelForGoldAndThenOneForAnAdvertisement)
 {
     BuyTwoLevels(PlayerStatType::SPEED, "Speed", "af_ads_upg_player_speed");
     BuyTwoLevels(PlayerStatType::ATTACK, "Attack", "af_ads_upg_player_attack");
@@ -72,7 +72,7 @@ TEST_F(Lobby, EveryTrackSellsALevelForGoldAndThenOneForAnAdvertisement)
     BuyTwoLevels(WeaponType::FLAME_THROWER, "FlameThrower", "af_ads_upg_weaponflamethrower");
 }
 
-TEST_F(Lobby, ARowShowsWhetherItCanBeHadAndLosesItsOfferToEnoughGold)
+TEST_F(LobbyTest, ARowShowsWhetherItCanBeHadAndLosesItsOfferToEnoughGold)
 {
     const UpgradeUIManager& army = *Ui().ArmyManager;
     const int price = *Tables().PriceOf(PlayerStatType::SPEED, 2);
@@ -95,7 +95,7 @@ TEST_F(Lobby, ARowShowsWhetherItCanBeHadAndLosesItsOfferToEnoughGold)
     EXPECT_FALSE(game.CanTap("BuySpeedAdButton"));
 }
 
-TEST_F(Lobby, AWeaponRowShowsOnlyTheGainsThatTheNextLevelBrings)
+TEST_F(LobbyTest, AWeaponRowShowsOnlyTheGainsThatTheNextLevelBrings)
 {
     const WeaponUIManager& shop = *Ui().WeaponManager;
     const DataWeaponUpgradeStat& now = Tables().RifleStatDictionary.At(1);
@@ -109,7 +109,7 @@ TEST_F(Lobby, AWeaponRowShowsOnlyTheGainsThatTheNextLevelBrings)
     EXPECT_FALSE(IsShown(shop.FireRateIntervalStatTexts[1]) || IsShown(shop.BulletIntervalStatTexts[1]));
 }
 
-TEST_F(Lobby, AtTheTopLevelNeitherGoldNorAnAdvertisementBuysMore)
+TEST_F(LobbyTest, AtTheTopLevelNeitherGoldNorAnAdvertisementBuysMore)
 {
     Battlefield::BuyEverything();
     Progress().SetIsSkip_AD(true);
@@ -132,7 +132,7 @@ TEST_F(Lobby, AtTheTopLevelNeitherGoldNorAnAdvertisementBuysMore)
     EXPECT_EQ(Progress().Gold(), 1'000'000'000);
 }
 
-TEST_F(Lobby, BoughtSoldiersStayAndTheAdvertisedOneJoinsASingleRun)
+TEST_F(LobbyTest, BoughtSoldiersStayAndTheAdvertisedOneJoinsASingleRun)
 {
     Tables().UnitPrice = 101;
     Tables().UnitPriceIncreaseRate = 1.5f;
@@ -163,7 +163,7 @@ TEST_F(Lobby, BoughtSoldiersStayAndTheAdvertisedOneJoinsASingleRun)
     EXPECT_EQ(Squad().CurrentUnitCount, 3);
 }
 
-TEST_F(Lobby, SoldiersSavedWithoutPlacesGetThem)
+TEST_F(LobbyTest, SoldiersSavedWithoutPlacesGetThem)
 {
     Progress().SetPlayerStartUnitCount(4);
     Ui().OnLobbyUISetting();
@@ -171,7 +171,7 @@ TEST_F(Lobby, SoldiersSavedWithoutPlacesGetThem)
     EXPECT_TRUE(IsShown(Flow().LobbyUnits[1]) && IsShown(Flow().LobbyUnits[2]));
 }
 
-TEST_F(Lobby, EveryButtonIsInReachAndTheSignsFollowTheSoldiersOnAnyScreen)
+TEST_F(LobbyTest, EveryButtonIsInReachAndTheSignsFollowTheSoldiersOnAnyScreen)
 {
     SetLobbyGold(1'000'000);
     for (const Vec2& size : {Vec2(720, 960), Vec2(360, 840), Vec2(1920, 1080)})
@@ -191,7 +191,7 @@ TEST_F(Lobby, EveryButtonIsInReachAndTheSignsFollowTheSoldiersOnAnyScreen)
     }
 }
 
-TEST_F(Lobby, NumbersAreShortenedInThePlayersCulture)
+TEST_F(LobbyTest, NumbersAreShortenedInThePlayersCulture)
 {
     const std::pair<int, std::string> cases[] = {
         {0, "0"},     {999, "999"},        {1000, "1.0K"},          {1500, "1.5K"},      {999'999, "1000.0K"},

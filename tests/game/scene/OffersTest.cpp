@@ -5,7 +5,7 @@ using namespace engine;
 namespace
 {
 
-class Offers : public ScreenTest
+class OffersTest : public ScreenTest
 {
 protected:
     void SetUp() override
@@ -29,7 +29,7 @@ protected:
     static bool IsBackInPlay() { return !Ui().IsOfferOpen() && Time::Get().Scale == 1; }
 };
 
-TEST_F(Offers, GoldGoesToTheRunAndToTheSaveWithHalvesToTheEvenNeighbour)
+TEST_F(OffersTest, GoldGoesToTheRunAndToTheSaveWithHalvesToTheEvenNeighbour)
 {
     int total = 0;
     for (const auto& [value, paid] : {std::pair(12.5f, 12), {13.5f, 14}})
@@ -50,7 +50,7 @@ TEST_F(Offers, GoldGoesToTheRunAndToTheSaveWithHalvesToTheEvenNeighbour)
     EXPECT_TRUE(IsBackInPlay());
 }
 
-TEST_F(Offers, HealthHealsByItsShareOrForAnAdvertisementInFull)
+TEST_F(OffersTest, HealthHealsByItsShareOrForAnAdvertisementInFull)
 {
     const float full = Tables().UnitMaxHp;
     Squad().PlayerTakeDamage(0.9f * full);
@@ -66,7 +66,7 @@ TEST_F(Offers, HealthHealsByItsShareOrForAnAdvertisementInFull)
     EXPECT_TRUE(IsBackInPlay());
 }
 
-TEST_F(Offers, TheWeaponPickedUpIsFreeAndTheBetterOneCostsAnAdvertisement)
+TEST_F(OffersTest, TheWeaponPickedUpIsFreeAndTheBetterOneCostsAnAdvertisement)
 {
     OpenWeaponOffer();
     const SceneObject& picked = Ui().Offer_WeaponDefaultIcon->Object();
@@ -85,7 +85,7 @@ TEST_F(Offers, TheWeaponPickedUpIsFreeAndTheBetterOneCostsAnAdvertisement)
     EXPECT_TRUE(IsBackInPlay());
 }
 
-TEST_F(Offers, AnAdvertisementClosedEarlyOrUnavailableLeavesTheOfferOpenAndTheBattleStill)
+TEST_F(OffersTest, AnAdvertisementClosedEarlyOrUnavailableLeavesTheOfferOpenAndTheBattleStill)
 {
     const std::pair<std::string, std::function<void()>> offers[] = {
         {"Item", [] { Ui().OpenItemSpecialOffer(true, 5); }},
@@ -121,7 +121,7 @@ TEST_F(Offers, AnAdvertisementClosedEarlyOrUnavailableLeavesTheOfferOpenAndTheBa
     EXPECT_EQ(TimesReported("af_ads"), 0);
 }
 
-TEST_F(Offers, ARunThatEndsAsAPanelOpensDoesNotFreezeTheResult)
+TEST_F(OffersTest, ARunThatEndsAsAPanelOpensDoesNotFreezeTheResult)
 {
     const std::function<void()> openings[] = {[] { Ui().OpenItemSpecialOffer(true, 5); }, OpenWeaponOffer,
                                               [] { Ui().OnClickPauseBtn(); }};
@@ -137,7 +137,7 @@ TEST_F(Offers, ARunThatEndsAsAPanelOpensDoesNotFreezeTheResult)
     }
 }
 
-TEST_F(Offers, AnAdvertisementThatOutlastsItsRunPaysNothing)
+TEST_F(OffersTest, AnAdvertisementThatOutlastsItsRunPaysNothing)
 {
     Ui().OpenItemSpecialOffer(true, 5);
     game.Tap("ItemOfferAdButton");

@@ -1,14 +1,13 @@
-#include "RunTest.h"
-
 #include "engine/ecs/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/game/RunTest.h"
 
 using namespace engine;
 using enum EffectType;
 
-using Pools = RunTest;
+using PoolsTest = RunTest;
 
-TEST_F(Pools, EntitiesComeBackFromTheirOwnPoolInTheOrderTheyWentIn)
+TEST_F(PoolsTest, EntitiesComeBackFromTheirOwnPoolInTheOrderTheyWentIn)
 {
     std::map<EffectType, std::array<ecs::Entity, 2>> pooled;
     for (const EffectType type : {BulletGun, BulletLauncher, ExplosionGun_Shape, ExplosionLauncher_Shape, MuzzleGun})
@@ -26,7 +25,7 @@ TEST_F(Pools, EntitiesComeBackFromTheirOwnPoolInTheOrderTheyWentIn)
     }
 }
 
-TEST_F(Pools, OneExplosionTooManyTakesOverTheOldestWhichThenGetsItsFullTime)
+TEST_F(PoolsTest, OneExplosionTooManyTakesOverTheOldestWhichThenGetsItsFullTime)
 {
     const std::size_t poolSize = Resources().ExplosionGunPoolEffects.size();
     for (std::size_t hit = 0; hit < poolSize; ++hit)
@@ -47,7 +46,7 @@ TEST_F(Pools, OneExplosionTooManyTakesOverTheOldestWhichThenGetsItsFullTime)
     EXPECT_TRUE(Resources().UsingExplosionGunEffectList.empty());
 }
 
-TEST_F(Pools, OnlyALaunchersBlastIsHeardAndItShowsAtHalfItsSize)
+TEST_F(PoolsTest, OnlyALaunchersBlastIsHeardAndItShowsAtHalfItsSize)
 {
     Resources().PlayExplosionEffect(ExplosionGun_Effect, {}, {}, 4);
     EXPECT_FALSE(IsHeard(SfxType::Explosion));
@@ -56,7 +55,7 @@ TEST_F(Pools, OnlyALaunchersBlastIsHeardAndItShowsAtHalfItsSize)
     EXPECT_EQ(Resources().UsingExplosionLauncherEffectList.at(0).Item->Object().LocalScale(), Vec3(2));
 }
 
-TEST_F(Pools, AFloatingTextPopsSettlesAndFadesAndStartsOverWhenItIsTakenOver)
+TEST_F(PoolsTest, AFloatingTextPopsSettlesAndFadesAndStartsOverWhenItIsTakenOver)
 {
     const std::size_t poolSize = Resources().PooledEventTextQueue.Count();
     for (std::size_t text = 0; text < poolSize; ++text)
@@ -80,7 +79,7 @@ TEST_F(Pools, AFloatingTextPopsSettlesAndFadesAndStartsOverWhenItIsTakenOver)
     EXPECT_EQ(Resources().PooledEventTextQueue.Count(), poolSize);
 }
 
-TEST_F(Pools, ARequestToAPoolThatHoldsNothingShowsNothing)
+TEST_F(PoolsTest, ARequestToAPoolThatHoldsNothingShowsNothing)
 {
     Resources().PooledExplosionGunEffectQueue = {};
     Resources().PooledEventTextQueue = {};
@@ -90,7 +89,7 @@ TEST_F(Pools, ARequestToAPoolThatHoldsNothingShowsNothing)
     EXPECT_EQ(FloatingText(), "");
 }
 
-TEST_F(Pools, AFallenSoldierLiesForTwoSeconds)
+TEST_F(PoolsTest, AFallenSoldierLiesForTwoSeconds)
 {
     Resources().OnPlayPlayerUnitDie({}, {});
     const Handle<SceneObject> fallen = Resources().Object().Children().back();

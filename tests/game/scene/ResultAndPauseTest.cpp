@@ -10,7 +10,7 @@ using namespace testing;
 namespace
 {
 
-class Result : public ScreenTest
+class ResultTest : public ScreenTest
 {
 protected:
     void EndRunIn(int sector, int reward)
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Result, TheLastSectorClearedBecomesTheBestButNeverLowersIt)
+TEST_F(ResultTest, TheLastSectorClearedBecomesTheBestButNeverLowersIt)
 {
     EndRunIn(4, 0);
     EXPECT_EQ(Ui().Result_FailTitle->Sprite, Ui().DieSprite);
@@ -45,7 +45,7 @@ TEST_F(Result, TheLastSectorClearedBecomesTheBestButNeverLowersIt)
     EXPECT_EQ(Progress().HighScoreSector(), 3);
 }
 
-TEST_F(Result, AnAdvertisementMultipliesTheRewardOnlyWhenWatchedToItsEnd)
+TEST_F(ResultTest, AnAdvertisementMultipliesTheRewardOnlyWhenWatchedToItsEnd)
 {
     Tables().ResultRewardMultipleAD = 1.5f;
     EndRunIn(1, 101);
@@ -60,7 +60,7 @@ TEST_F(Result, AnAdvertisementMultipliesTheRewardOnlyWhenWatchedToItsEnd)
     EXPECT_EQ(TimesReported("af_ads_result_bonus"), 1);
 }
 
-TEST_F(Result, TheRewardIsSavedOnceAsTheCountUpStarts)
+TEST_F(ResultTest, TheRewardIsSavedOnceAsTheCountUpStarts)
 {
     Progress().SetIsSkip_AD(true);
     EndRunIn(1, 100);
@@ -76,7 +76,7 @@ TEST_F(Result, TheRewardIsSavedOnceAsTheCountUpStarts)
     EXPECT_EQ(Progress().Gold(), 100);
 }
 
-TEST_F(Result, CoinsFlyFromTheRewardThatWasChosen)
+TEST_F(ResultTest, CoinsFlyFromTheRewardThatWasChosen)
 {
     EndRunIn(1, 100);
     game.Run(4);
@@ -89,9 +89,9 @@ TEST_F(Result, CoinsFlyFromTheRewardThatWasChosen)
     EXPECT_LT(glm::distance(coin.LocalPosition() - start, Vec3(-50, 150, 0)), 0.1f);
 }
 
-using Pause = ScreenTest;
+using PauseTest = ScreenTest;
 
-TEST_F(Pause, StopsTheClockAndTheFlamesSoundUntilPlayResumes)
+TEST_F(PauseTest, StopsTheClockAndTheFlamesSoundUntilPlayResumes)
 {
     StartQuietRun();
     Battlefield::Equip(WeaponDetailType::FlameThrower);
@@ -111,7 +111,7 @@ TEST_F(Pause, StopsTheClockAndTheFlamesSoundUntilPlayResumes)
     EXPECT_TRUE(game.RunUntil(isRoaring, 0.1f));
 }
 
-TEST_F(Pause, GivingUpKeepsTheRunsGoldAndNothingElse)
+TEST_F(PauseTest, GivingUpKeepsTheRunsGoldAndNothingElse)
 {
     StartQuietRun();
     Flow().SectorSetting(3, true);
@@ -129,7 +129,7 @@ TEST_F(Pause, GivingUpKeepsTheRunsGoldAndNothingElse)
     EXPECT_TRUE(game.CanTap("PlayButton"));
 }
 
-TEST_F(Pause, InTheLobbyItHoldsTheSettings)
+TEST_F(PauseTest, InTheLobbyItHoldsTheSettings)
 {
     std::vector<std::string> opened;
     Application::Get().Host.OpenUrl = [&](const std::string& url) { opened.push_back(url); };
@@ -145,7 +145,7 @@ TEST_F(Pause, InTheLobbyItHoldsTheSettings)
     EXPECT_EQ(Time::Get().Scale, 1);
 }
 
-TEST_F(Pause, TheSoundSwitchIsSavedAndTheVolumeToggleOnlyMutes)
+TEST_F(PauseTest, TheSoundSwitchIsSavedAndTheVolumeToggleOnlyMutes)
 {
     game.Tap("SettingsButton");
     game.Run(1);

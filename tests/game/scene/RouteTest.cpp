@@ -1,29 +1,28 @@
-#include "RunTest.h"
-
 #include "game/scene/CameraRotateEnveter_Horizontal.h"
 #include "game/scene/CameraRotateEnveter_Vertical.h"
 #include "game/scene/CameraRotateEventer_Disposable.h"
 #include "game/scene/GateController.h"
+#include "support/game/RunTest.h"
 
 using namespace engine;
 
 namespace
 {
 
-class Gates : public RunTest
+class GatesTest : public RunTest
 {
 protected:
     /// Whether the squad counts as inside the sector after leaving the gate's volume in this direction.
     static bool EntersBy(GateController& gate, Vec3 direction)
     {
-        Battlefield::Flow().IsEnterPlayerInSector = false;
+        Battlefield::FlowData().IsEnterPlayerInSector = false;
         Squad().Object().SetPosition(gate.Object().Position() + direction);
         gate.OnTriggerExit(Squad().Object());
-        return Battlefield::Flow().IsEnterPlayerInSector;
+        return Battlefield::FlowData().IsEnterPlayerInSector;
     }
 };
 
-class CameraTriggers : public RunTest
+class CameraTriggersTest : public RunTest
 {
 protected:
     static constexpr float TurnSeconds = 1.5f;
@@ -53,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(Gates, AClosedGateStopsTheSquadAndAnOpenOneSinksAndSeesItThrough)
+TEST_F(GatesTest, AClosedGateStopsTheSquadAndAnOpenOneSinksAndSeesItThrough)
 {
     const GateController& gate = *Flow().SectorGates[1];
     const Vec3 place = gate.Object().Position();
@@ -63,7 +62,7 @@ TEST_F(Gates, AClosedGateStopsTheSquadAndAnOpenOneSinksAndSeesItThrough)
     EXPECT_LT(Squad().Object().Position().z, place.z);
 
     Flow().SectorSetting(2);
-    EXPECT_TRUE(game.RunUntil([] { return Battlefield::Flow().IsEnterPlayerInSector; }, 3));
+    EXPECT_TRUE(game.RunUntil([] { return Battlefield::FlowData().IsEnterPlayerInSector; }, 3));
     EXPECT_GT(Squad().Object().Position().z, place.z);
     game.Run(0.5f);
     EXPECT_EQ(gate.GateDoor->LocalPosition().y, -7);
@@ -73,7 +72,7 @@ TEST_F(Gates, AClosedGateStopsTheSquadAndAnOpenOneSinksAndSeesItThrough)
     EXPECT_EQ(gate.GateDoor->LocalPosition().y, 0);
 }
 
-TEST_F(Gates, EachReportsOnlyTheSquadLeavingItOpenOnItsFarSide)
+TEST_F(GatesTest, EachReportsOnlyTheSquadLeavingItOpenOnItsFarSide)
 {
     for (const Handle<GateController> gate : Flow().SectorGates)
     {
@@ -85,13 +84,13 @@ TEST_F(Gates, EachReportsOnlyTheSquadLeavingItOpenOnItsFarSide)
         EXPECT_FALSE(EntersBy(*gate, -onward));
         EXPECT_TRUE(EntersBy(*gate, onward));
 
-        Battlefield::Flow().IsEnterPlayerInSector = false;
+        Battlefield::FlowData().IsEnterPlayerInSector = false;
         gate->OnTriggerExit(Squad().PlayerUnits[0]->Object());
-        EXPECT_FALSE(Battlefield::Flow().IsEnterPlayerInSector);
+        EXPECT_FALSE(Battlefield::FlowData().IsEnterPlayerInSector);
     }
 }
 
-TEST_F(CameraTriggers, TheSideOnWhichTheSquadLeavesPicksTheHeading)
+TEST_F(CameraTriggersTest, TheSideOnWhichTheSquadLeavesPicksTheHeading)
 {
     auto& horizontal = Add<CameraRotateEnveter_Horizontal>();
     horizontal.LeftCameraRotate = 10;
@@ -108,7 +107,7 @@ TEST_F(CameraTriggers, TheSideOnWhichTheSquadLeavesPicksTheHeading)
     EXPECT_EQ(HeadingAfterLeaving(vertical, {0, 0, 1}), 40);
 }
 
-TEST_F(CameraTriggers, ATurnTakesTheShorterWayAndEndsWithTheNextTurnOrInTheLobby)
+TEST_F(CameraTriggersTest, ATurnTakesTheShorterWayAndEndsWithTheNextTurnOrInTheLobby)
 {
     auto& trigger = Add<CameraRotateEnveter_Vertical>();
     trigger.TopCameraRotate = 270;
@@ -120,7 +119,7 @@ TEST_F(CameraTriggers, ATurnTakesTheShorterWayAndEndsWithTheNextTurnOrInTheLobby
     EXPECT_EQ(Heading(), 0);
 }
 
-TEST_F(CameraTriggers, ARunThatEndedInsideOneDoesNotTurnTheNext)
+TEST_F(CameraTriggersTest, ARunThatEndedInsideOneDoesNotTurnTheNext)
 {
     auto& bend = *Scene::Get().FindFirst<CameraRotateEnveter_Vertical>();
     bend.TopCameraRotate = bend.BottomCameraRotate = 90;
@@ -130,7 +129,7 @@ TEST_F(CameraTriggers, ARunThatEndedInsideOneDoesNotTurnTheNext)
     EXPECT_EQ(Heading(), 0);
 }
 
-TEST_F(CameraTriggers, OneWithAConditionSwitchesOnceTheRunIsPastItsSector)
+TEST_F(CameraTriggersTest, OneWithAConditionSwitchesOnceTheRunIsPastItsSector)
 {
     auto& comes = Add<CameraRotateEnveter_Horizontal>();
     auto& goes = Add<CameraRotateEnveter_Vertical>();
@@ -146,7 +145,7 @@ TEST_F(CameraTriggers, OneWithAConditionSwitchesOnceTheRunIsPastItsSector)
     EXPECT_EQ(active(), std::pair(false, true));
 }
 
-TEST_F(CameraTriggers, AOneShotTriggerIsArmedByTheSectorAfterItsOwnAndTurnsOnce)
+TEST_F(CameraTriggersTest, AOneShotTriggerIsArmedByTheSectorAfterItsOwnAndTurnsOnce)
 {
     auto& trigger = *Flow().CameraEventerList_Disposable.at(0);
     trigger.SectorNumber = 2;

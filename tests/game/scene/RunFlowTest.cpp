@@ -1,7 +1,6 @@
-#include "RunTest.h"
-
 #include "engine/ecs/World.h"
 #include "game/scene/GateController.h"
+#include "support/game/RunTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -9,7 +8,7 @@ using testing::ElementsAre;
 namespace
 {
 
-class RunFlow : public RunTest
+class RunFlowTest : public RunTest
 {
 protected:
     static int OpenGates()
@@ -22,12 +21,12 @@ protected:
     /// The sector, the zombies counted, and whether the squad is inside.
     static auto State()
     {
-        const GameFlowData& flow = Battlefield::Flow();
+        const GameFlowData& flow = Battlefield::FlowData();
         return std::tuple(flow.PlayingSectorLevel, flow.ZombieCount, flow.IsEnterPlayerInSector);
     }
 };
 
-class Drops : public RunTest
+class DropsTest : public RunTest
 {
 protected:
     static constexpr float Cycle = 5;
@@ -68,27 +67,27 @@ protected:
 
 } // namespace
 
-TEST_F(RunFlow, ALaterSectorOpensItsGatesAddsItsTimeAndKeepsTheHorde)
+TEST_F(RunFlowTest, ALaterSectorOpensItsGatesAddsItsTimeAndKeepsTheHorde)
 {
     EXPECT_EQ(OpenGates(), 1);
     EXPECT_EQ(State(), std::tuple(1, 0, true));
-    Battlefield::Flow() = {.ZombieCount = 7, .IsBossCreate = true, .SpawnInitAccumTime = 3};
+    Battlefield::FlowData() = {.ZombieCount = 7, .IsBossCreate = true, .SpawnInitAccumTime = 3};
     Flow().IsSectorDataLoad = true;
     Ui().RemainTime = 10;
 
     Flow().SectorSetting(3);
     EXPECT_EQ(OpenGates(), 3);
     EXPECT_EQ(State(), std::tuple(3, 7, false));
-    EXPECT_FALSE(Battlefield::Flow().IsBossCreate);
-    EXPECT_EQ(Battlefield::Flow().SpawnInitAccumTime, 0);
+    EXPECT_FALSE(Battlefield::FlowData().IsBossCreate);
+    EXPECT_EQ(Battlefield::FlowData().SpawnInitAccumTime, 0);
     EXPECT_FALSE(Flow().IsSectorDataLoad);
     EXPECT_EQ(Ui().RemainTime, 10 + Tables().SectorDictionaty.At(3).LIMIT_TIME);
     EXPECT_EQ(ecs::World::Get().Singleton<SectorDataInfo>()->Level, 3);
 }
 
-TEST_F(RunFlow, ASectorBeyondTheLastChangesNeitherGatesNorTimeAndOneBeforeTheFirstStartsAfresh)
+TEST_F(RunFlowTest, ASectorBeyondTheLastChangesNeitherGatesNorTimeAndOneBeforeTheFirstStartsAfresh)
 {
-    Battlefield::Flow().ZombieCount = 7;
+    Battlefield::FlowData().ZombieCount = 7;
     Ui().RemainTime = 10;
     Flow().SectorSetting(LastSectorLevel + 1);
     EXPECT_EQ(State(), std::tuple(LastSectorLevel, 7, false));
@@ -101,7 +100,7 @@ TEST_F(RunFlow, ASectorBeyondTheLastChangesNeitherGatesNorTimeAndOneBeforeTheFir
     EXPECT_EQ(Ui().RemainTime, Flow().CurrentSectorData->LIMIT_TIME);
 }
 
-TEST_F(RunFlow, TheNextRunInheritsNothingFromTheLast)
+TEST_F(RunFlowTest, TheNextRunInheritsNothingFromTheLast)
 {
     const auto freePoints = [] {
         return std::pair(Flow().SpawnWeaponPointList.size(), Flow().SpawnBoxPointList.size());
@@ -130,7 +129,7 @@ TEST_F(RunFlow, TheNextRunInheritsNothingFromTheLast)
     EXPECT_TRUE(std::ranges::none_of(Flow().LobbyUnits, &SceneObject::IsActiveSelf));
 }
 
-TEST_F(RunFlow, ASkippedAdvertisementSucceedsAtOnceAndNeverFails)
+TEST_F(RunFlowTest, ASkippedAdvertisementSucceedsAtOnceAndNeverFails)
 {
     Progress().SetIsSkip_AD(true);
     int successes = 0;
@@ -142,7 +141,7 @@ TEST_F(RunFlow, ASkippedAdvertisementSucceedsAtOnceAndNeverFails)
     EXPECT_FALSE(game.RunUntil(&IsAdvertisementUp, 1));
 }
 
-TEST_F(RunFlow, WholeRandomValuesIncludeBothEndsAndPositiveAnglesTurnRight)
+TEST_F(RunFlowTest, WholeRandomValuesIncludeBothEndsAndPositiveAnglesTurnRight)
 {
     Random::Get().Dictate({0, 1});
     EXPECT_EQ(GameManager::RandomValue(1, 3), 1);
@@ -150,7 +149,7 @@ TEST_F(RunFlow, WholeRandomValuesIncludeBothEndsAndPositiveAnglesTurnRight)
     EXPECT_LT(distance(GameManager::GetPlusDirectionY(WorldForward, 90), WorldRight), 1e-5f);
 }
 
-TEST_F(Drops, AWeaponComesWithTheLastKillOfItsCycleAndABoxWithTheOneAfter)
+TEST_F(DropsTest, AWeaponComesWithTheLastKillOfItsCycleAndABoxWithTheOneAfter)
 {
     std::vector<std::string> drops;
     for (int kill = 1; kill <= 22; ++kill)
@@ -159,7 +158,7 @@ TEST_F(Drops, AWeaponComesWithTheLastKillOfItsCycleAndABoxWithTheOneAfter)
     EXPECT_THAT(drops, ElementsAre("W10", "B11", "W20", "B22"));
 }
 
-TEST_F(Drops, OneReportPaysForEveryKillButDropsOneOfEachAndOutsideARunNothing)
+TEST_F(DropsTest, OneReportPaysForEveryKillButDropsOneOfEachAndOutsideARunNothing)
 {
     Row().KILL_REWARD = 3;
     EXPECT_EQ(Report(50), "WB");
@@ -170,7 +169,7 @@ TEST_F(Drops, OneReportPaysForEveryKillButDropsOneOfEachAndOutsideARunNothing)
     EXPECT_EQ(Flow().PlayerGold, 153);
 }
 
-TEST_F(Drops, ADropThatIsDueByTimeWaitsForAKillAndHasItsOwnChanceOfAnOffer)
+TEST_F(DropsTest, ADropThatIsDueByTimeWaitsForAKillAndHasItsOwnChanceOfAnOffer)
 {
     FreezeGame();
     game.Run(Cycle + 1);
@@ -187,7 +186,7 @@ TEST_F(Drops, ADropThatIsDueByTimeWaitsForAKillAndHasItsOwnChanceOfAnOffer)
     EXPECT_EQ(Flow().FieldItemList.rbegin()[1]->WeaponOfferRate, 0.25f);
 }
 
-TEST_F(Drops, WeaponsComeFromTheBestSectorUntilTheRunIsBeyondIt)
+TEST_F(DropsTest, WeaponsComeFromTheBestSectorUntilTheRunIsBeyondIt)
 {
     Tables().DropWeaponDictionary.At(1).Initialization({.RIFLE_RATE = 1});
     Tables().DropWeaponDictionary.At(2).Initialization({.LAUNCHER_RATE = 1});
@@ -204,7 +203,7 @@ TEST_F(Drops, WeaponsComeFromTheBestSectorUntilTheRunIsBeyondIt)
     }
 }
 
-TEST_F(Drops, TheNearestPointThatIsInViewAndClearOfTheSquadIsTaken)
+TEST_F(DropsTest, TheNearestPointThatIsInViewAndClearOfTheSquadIsTaken)
 {
     EXPECT_EQ(Chosen({6, 2, 5, 3}), 5);
     EXPECT_EQ(Chosen({5, 3, 4}), 4);
@@ -214,7 +213,7 @@ TEST_F(Drops, TheNearestPointThatIsInViewAndClearOfTheSquadIsTaken)
     EXPECT_EQ(Chosen({-90, -50}), -50);
 }
 
-TEST_F(Drops, WithoutAFreePointNothingIsCreated)
+TEST_F(DropsTest, WithoutAFreePointNothingIsCreated)
 {
     Flow().SpawnWeaponPointList.resize(1);
     Flow().SpawnBoxPointList.clear();

@@ -10,7 +10,7 @@ using namespace engine;
 namespace
 {
 
-class SavedProgress : public ScreenTest
+class SavedProgressTest : public ScreenTest
 {
 protected:
     /// The keys are a format: players' files have them.
@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(SavedProgress, EveryValueIsWrittenAtOnceUnderItsKeyAndReadBack)
+TEST_F(SavedProgressTest, EveryValueIsWrittenAtOnceUnderItsKeyAndReadBack)
 {
     ExpectANewPlayer();
     Progress().SetGold(1234);
@@ -72,7 +72,7 @@ TEST_F(SavedProgress, EveryValueIsWrittenAtOnceUnderItsKeyAndReadBack)
     EXPECT_THAT(Levels(), testing::ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
 }
 
-TEST_F(SavedProgress, OffersLastUntilTheNextRunOrLaunchAndSkippingUntilTheNextLaunch)
+TEST_F(SavedProgressTest, OffersLastUntilTheNextRunOrLaunchAndSkippingUntilTheNextLaunch)
 {
     const auto expectOffers = [&](bool areSet) {
         for (const std::string track :
@@ -93,7 +93,7 @@ TEST_F(SavedProgress, OffersLastUntilTheNextRunOrLaunchAndSkippingUntilTheNextLa
     EXPECT_FALSE(Progress().IsSkip_AD());
 }
 
-TEST_F(SavedProgress, ALevelOrSectorWithoutARowIsReadAsTheNearestAndTheGamePlays)
+TEST_F(SavedProgressTest, ALevelOrSectorWithoutARowIsReadAsTheNearestAndTheGamePlays)
 {
     for (const int stray : {999, -5})
     {
@@ -114,7 +114,7 @@ TEST_F(SavedProgress, ALevelOrSectorWithoutARowIsReadAsTheNearestAndTheGamePlays
     }
 }
 
-TEST_F(SavedProgress, ErasingTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
+TEST_F(SavedProgressTest, ErasingTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
 {
     LaunchWith(veteran);
     Progress().OnCacheClear();
@@ -124,7 +124,7 @@ TEST_F(SavedProgress, ErasingTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
     ExpectANewPlayer();
 }
 
-TEST_F(SavedProgress, GoldStopsAtTheLargestValueWhereverItComesFrom)
+TEST_F(SavedProgressTest, GoldStopsAtTheLargestValueWhereverItComesFrom)
 {
     constexpr int Largest = std::numeric_limits<int>::max();
     Progress().SetGold(Largest - 1);
@@ -138,7 +138,7 @@ TEST_F(SavedProgress, GoldStopsAtTheLargestValueWhereverItComesFrom)
     EXPECT_EQ(Saved()["PlayerGold"], Largest);
 }
 
-TEST_F(SavedProgress, TheSampleStoreAndTheSettingsWorkInASceneOfTheirOwn)
+TEST_F(SavedProgressTest, TheSampleStoreAndTheSettingsWorkInASceneOfTheirOwn)
 {
     game.Overlay.Write("sample.json", R"({"Objects": [{"Components": {
         "GameDataManager_Sample": {}, "OrvaneBase.GameManager": {"settings": "settings/game_setting.json"}}}]})");

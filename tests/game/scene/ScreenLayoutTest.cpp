@@ -29,7 +29,7 @@ bool Overlap(const Area& a, const Area& b)
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
 
-class ScreenLayout : public ScreenTest, public testing::WithParamInterface<Vec2>
+class ScreenLayoutTest : public ScreenTest, public testing::WithParamInterface<Vec2>
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_P(ScreenLayout, EveryButtonIsLargeWholeAndClearOfTheOthers)
+TEST_P(ScreenLayoutTest, EveryButtonIsLargeWholeAndClearOfTheOthers)
 {
     SetLobbyGold(1'000'000);
     ExpectUsableButtons("/Canvas/Lobby");
@@ -98,19 +98,19 @@ TEST_P(ScreenLayout, EveryButtonIsLargeWholeAndClearOfTheOthers)
     ExpectUsableButtons("/Canvas/Review");
 }
 
-INSTANTIATE_TEST_SUITE_P(PhonesTabletAndDesktop, ScreenLayout,
+INSTANTIATE_TEST_SUITE_P(PhonesTabletAndDesktop, ScreenLayoutTest,
                          testing::Values(Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024), Vec2(1280, 720)));
 
-using Screens = ScreenTest;
+using ScreensTest = ScreenTest;
 
-TEST_F(Screens, NoTwoButtonsShareAName)
+TEST_F(ScreensTest, NoTwoButtonsShareAName)
 {
     std::set<std::string> names;
     for (const Pressable* button : Ui().Object().GetComponentsInChildren<Pressable>(Include::Inactive))
         EXPECT_TRUE(names.insert(button->Object().Name).second) << button->Object().Path();
 }
 
-TEST_F(Screens, EachRunShowsTheDragHintUntilTheFirstTouch)
+TEST_F(ScreensTest, EachRunShowsTheDragHintUntilTheFirstTouch)
 {
     for (int run = 0; run < 2; ++run)
     {

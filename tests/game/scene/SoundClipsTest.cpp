@@ -9,7 +9,7 @@ using namespace engine;
 namespace
 {
 
-using SoundClips = ScreenTest;
+using SoundClipsTest = ScreenTest;
 using Samples = std::vector<std::int16_t>;
 
 constexpr int FullScale = 32767;
@@ -38,7 +38,7 @@ double MeanStepOf(const Samples& samples)
     return sum / samples.size();
 }
 
-TEST_F(SoundClips, EffectsAreDistinctAudibleUnclippedAndStartAndEndOnSilence)
+TEST_F(SoundClipsTest, EffectsAreDistinctAudibleUnclippedAndStartAndEndOnSilence)
 {
     std::set<Samples> heard;
     for (const Asset<AudioClip>& clip : Sounds().SFX_Clips)
@@ -53,7 +53,7 @@ TEST_F(SoundClips, EffectsAreDistinctAudibleUnclippedAndStartAndEndOnSilence)
     EXPECT_EQ(heard.size(), static_cast<std::size_t>(SfxType::Explosion) + 1);
 }
 
-TEST_F(SoundClips, LoopsJoinWithoutAClick)
+TEST_F(SoundClipsTest, LoopsJoinWithoutAClick)
 {
     for (const Asset<AudioClip>& clip :
          {Sounds().BGM_Clips[0], Sounds().BGM_Clips[1], Sounds().Audio_FlameThrower->Clip})

@@ -5,9 +5,9 @@ using namespace engine;
 namespace
 {
 
-using SoundEffects = ScreenTest;
+using SoundEffectsTest = ScreenTest;
 
-TEST_F(SoundEffects, AnEffectCutsOffTheLastButAClickAndAShotLieOverIt)
+TEST_F(SoundEffectsTest, AnEffectCutsOffTheLastButAClickAndAShotLieOverIt)
 {
     Sounds().OnPlaySFX(SfxType::CoinPick);
     Sounds().OnPlaySFX(SfxType::GainArmy);
@@ -19,7 +19,7 @@ TEST_F(SoundEffects, AnEffectCutsOffTheLastButAClickAndAShotLieOverIt)
     EXPECT_TRUE(IsHeard(SfxType::GainArmy) && IsHeard(SfxType::UI_Button) && IsHeard(SfxType::Rifle));
 }
 
-TEST_F(SoundEffects, EachWeaponHasTheShotOfItsClass)
+TEST_F(SoundEffectsTest, EachWeaponHasTheShotOfItsClass)
 {
     using enum WeaponDetailType;
     const std::pair<WeaponDetailType, SfxType> cases[] = {
@@ -33,7 +33,7 @@ TEST_F(SoundEffects, EachWeaponHasTheShotOfItsClass)
     }
 }
 
-TEST_F(SoundEffects, NothingStartsWhileSwitchedOffButTheTrackIsRemembered)
+TEST_F(SoundEffectsTest, NothingStartsWhileSwitchedOffButTheTrackIsRemembered)
 {
     game.Run(1);
     Sounds().OnPlayFlameThrowe();

@@ -1,8 +1,7 @@
-#include "RunTest.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/ecs/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/game/RunTest.h"
 
 using namespace engine;
 using Battlefield::Equip;

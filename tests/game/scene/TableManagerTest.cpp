@@ -14,7 +14,7 @@ namespace
 {
 
 /// The game on tables that the test has edited.
-class EditedTables : public ScreenTest
+class EditedTablesTest : public ScreenTest
 {
 protected:
     void SetUp() override {}
@@ -56,9 +56,9 @@ protected:
     Json file = Shipped();
 };
 
-using TableLoading = EditedTables;
+using TableLoadingTest = EditedTablesTest;
 
-class Rolls : public EditedTables
+class RollsTest : public EditedTablesTest
 {
 protected:
     /// The outcome of `roll` when its one draw lands on `draw` of `total`.
@@ -94,7 +94,7 @@ protected:
 
 } // namespace
 
-TEST_F(TableLoading, EachConfigurationColumnReachesItsOwnProperty)
+TEST_F(TableLoadingTest, EachConfigurationColumnReachesItsOwnProperty)
 {
     float mark = 10;
     for (Json& cell : Table("TableConfig")["1"])
@@ -116,7 +116,7 @@ TEST_F(TableLoading, EachConfigurationColumnReachesItsOwnProperty)
     EXPECT_EQ(Progress().PlayerStartUnitCount(), 3);
 }
 
-TEST_F(TableLoading, ABadCellIsNamedWithItsFileTableAndRowAndTheProgressIsNotTouched)
+TEST_F(TableLoadingTest, ABadCellIsNamedWithItsFileTableAndRowAndTheProgressIsNotTouched)
 {
     struct Mistake
     {
@@ -155,7 +155,7 @@ TEST_F(TableLoading, ABadCellIsNamedWithItsFileTableAndRowAndTheProgressIsNotTou
     EXPECT_EQ(game.Data.Read("progress.json"), progress);
 }
 
-TEST_F(TableLoading, MissingMisfiledAndRepeatedRowsAreRefused)
+TEST_F(TableLoadingTest, MissingMisfiledAndRepeatedRowsAreRefused)
 {
     const auto refusalAfter = [&](const std::function<void()>& edit) {
         file = Shipped();
@@ -176,7 +176,7 @@ TEST_F(TableLoading, MissingMisfiledAndRepeatedRowsAreRefused)
     EXPECT_THAT(Refusal(text), testing::ContainsRegex("tables.json.*TableHealthOfferRate.*\"1\" .*twice"));
 }
 
-TEST_F(TableLoading, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
+TEST_F(TableLoadingTest, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
 {
     SetRows("TableFinalZombie", {"INDEX", "STAT_TYPE", "HP", "ATK", "SPEED"},
             {{2, "HULK", 10, 20, 30}, {1, "HULK", 1, 2, 3}});
@@ -188,7 +188,7 @@ TEST_F(TableLoading, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
     EXPECT_EQ(Tables().GetWeaponIndex(SixShotGun), Tables().DefaultWeaponIndex);
 }
 
-TEST_F(TableLoading, AnUnknownWeaponFallsBackOnTheDefaultOneEvenIfThatHasNoRow)
+TEST_F(TableLoadingTest, AnUnknownWeaponFallsBackOnTheDefaultOneEvenIfThatHasNoRow)
 {
     Table("TableConfig")["1"]["DEFAULT_WEAPON_INDEX"] = 50;
     Launch();
@@ -197,7 +197,7 @@ TEST_F(TableLoading, AnUnknownWeaponFallsBackOnTheDefaultOneEvenIfThatHasNoRow)
     EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre("60 Key Weapon Data는 존재하지 않습니다."));
 }
 
-TEST_F(TableLoading, EachClassAnswersFromItsOwnTableAtItsOwnLevel)
+TEST_F(TableLoadingTest, EachClassAnswersFromItsOwnTableAtItsOwnLevel)
 {
     const std::pair<WeaponType, std::string> classes[] = {{WeaponType::PISTOL, "TableStore_Pistol"},
                                                           {WeaponType::RIFLE, "TableStore_Rifle"},
@@ -222,7 +222,7 @@ TEST_F(TableLoading, EachClassAnswersFromItsOwnTableAtItsOwnLevel)
     EXPECT_EQ(Tables().GetWeaponNextLvData(WeaponType::NONE), nullptr);
 }
 
-TEST_F(Rolls, EachDropColumnWeighsItsOwnWeaponAndABoundaryGoesToTheNext)
+TEST_F(RollsTest, EachDropColumnWeighsItsOwnWeaponAndABoundaryGoesToTheNext)
 {
     // The weights are 1 to 10, but for the last, which rounds the total up to a number that divides exactly.
     constexpr float Total = 64;
@@ -249,7 +249,7 @@ TEST_F(Rolls, EachDropColumnWeighsItsOwnWeaponAndABoundaryGoesToTheNext)
     EXPECT_EQ(With(0, 1, drop), PowerFlameThrower);
 }
 
-TEST_F(Rolls, ABoxHoldsTheThreeColumnsOfOneGroupAndTheTotalGoesToTheLast)
+TEST_F(RollsTest, ABoxHoldsTheThreeColumnsOfOneGroupAndTheTotalGoesToTheLast)
 {
     Launch();
     Tables().DropBoxDictionary.At(1).Initialization(
@@ -265,7 +265,7 @@ TEST_F(Rolls, ABoxHoldsTheThreeColumnsOfOneGroupAndTheTotalGoesToTheLast)
     EXPECT_EQ(With(8, 8, open), std::tuple(FieldItemType::WEAPON_AD, 50, 0));
 }
 
-TEST_F(Rolls, AHealthOfferTakesTheChanceOfTheLowestRowThatApplies)
+TEST_F(RollsTest, AHealthOfferTakesTheChanceOfTheLowestRowThatApplies)
 {
     SetRows("TableHealthOfferRate", {"INDEX", "REMAIN_HP_CONDITION", "RATE"}, {{1, 0.5, 0.25}, {2, 0.25, 0.5}});
     Launch();
@@ -280,7 +280,7 @@ TEST_F(Rolls, AHealthOfferTakesTheChanceOfTheLowestRowThatApplies)
     EXPECT_FALSE(isOffered(0.51f, 0));
 }
 
-TEST_F(Rolls, OfferSlotsFollowTheBestLevelledClassesAndTiesKeepTheirOrder)
+TEST_F(RollsTest, OfferSlotsFollowTheBestLevelledClassesAndTiesKeepTheirOrder)
 {
     LaunchWithEvenSlots();
     EXPECT_THAT(OfferedBySlot(), ElementsAre(BurstRifle, SixShotGun, SpeedLauncher, PowerFlameThrower, Rifle,
@@ -295,7 +295,7 @@ TEST_F(Rolls, OfferSlotsFollowTheBestLevelledClassesAndTiesKeepTheirOrder)
                                              ThreeShotGun, Rifle, FlameThrower));
 }
 
-TEST_F(Rolls, AdvertisedWeaponsHaveTheirOwnWeightsInTheOrderOfTheFile)
+TEST_F(RollsTest, AdvertisedWeaponsHaveTheirOwnWeightsInTheOrderOfTheFile)
 {
     LaunchWithEvenSlots();
     const auto advertise = [] { return Tables().GetWeaponRandomData(false); };
@@ -306,7 +306,7 @@ TEST_F(Rolls, AdvertisedWeaponsHaveTheirOwnWeightsInTheOrderOfTheFile)
     EXPECT_THAT(Refusal(file.dump()), HasSubstr("only eight slots"));
 }
 
-TEST_F(Rolls, AnEmptyOfferTableOffersNothingAndARunStartsWithoutAdvertisedWeapons)
+TEST_F(RollsTest, AnEmptyOfferTableOffersNothingAndARunStartsWithoutAdvertisedWeapons)
 {
     Table("TableWeaponOfferUpgrade") = Json::object();
     game.Overlay.Write("tables.json", file.dump());

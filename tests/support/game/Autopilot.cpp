@@ -50,7 +50,7 @@ bool IsWanted(const FieldItemController& item)
     if (item.ItemType == FieldItemType::UNIT)
         return Squad().CurrentUnitCount < TableManager::Instance()->UnitMaxCount &&
                item.UseValue <= static_cast<float>(GameManager::Instance()->PlayerGold) &&
-               item.SectorNumber <= Battlefield::Flow().PlayingSectorLevel;
+               item.SectorNumber <= Battlefield::FlowData().PlayingSectorLevel;
     return true;
 }
 
@@ -137,7 +137,7 @@ std::optional<Vec3> Autopilot::ChooseGoal() const
     if (const std::optional<Vec3> item = NearestWantedItem())
         return item;
 
-    const GameFlowData& flow = Battlefield::Flow();
+    const GameFlowData& flow = Battlefield::FlowData();
     const Vec3 middle = SectorMiddle(flow.PlayingSectorLevel);
     const bool hasGateToPass = !flow.IsEnterPlayerInSector && GameManager::Instance()->BossKillCount == 0;
     if (hasGateToPass)

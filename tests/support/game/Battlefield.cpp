@@ -23,7 +23,7 @@ void Clear()
     world.FindSystem<ZombieSpawnerSystem>()->Enabled = false;
     world.Each<const ZombieTag>([&](Entity zombie, ZombieTag) { world.Commands().Destroy(zombie); });
     world.Commands().Playback();
-    Flow().ZombieCount = 0;
+    FlowData().ZombieCount = 0;
 }
 
 Entity Place(const Dummy& dummy)
@@ -38,7 +38,7 @@ Entity Place(const Dummy& dummy)
     world.Put<ZombieTag>(zombie);
     if (dummy.IsBoss)
         world.Put<BossTag>(zombie);
-    ++Flow().ZombieCount;
+    ++FlowData().ZombieCount;
     return zombie;
 }
 
@@ -89,7 +89,7 @@ void BuyEverything()
     progress.SetHasRightStartUnit(true);
 }
 
-GameFlowData& Flow()
+GameFlowData& FlowData()
 {
     return *World::Get().Singleton<GameFlowData>();
 }

@@ -35,7 +35,7 @@ void Equip(WeaponDetailType weapon);
 /// Saves the top level of every track, and both extra starting soldiers.
 void BuyEverything();
 
-GameFlowData& Flow();
+GameFlowData& FlowData();
 PlayerEquipedWeaponData& Weapon();
 
 } // namespace Battlefield
