@@ -54,7 +54,7 @@ GlyphPicture GlyphShape::Draw(const GlyphStyle& style) const
     GlyphPicture picture{Bitmap(high - low), low};
     for (int y = low.y; y < high.y; ++y)
         for (int x = low.x; x < high.x; ++x)
-            picture.Pixels.At(x - low.x, y - low.y) = glm::u8vec4(alphaAt(Vec2(x, y)) * FullByte + 0.5f);
+            picture.Pixels.At(x - low.x, y - low.y) = glm::u8vec4(std::lround(alphaAt(Vec2(x, y)) * FullByte));
     return picture;
 }
 

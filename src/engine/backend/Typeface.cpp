@@ -91,7 +91,7 @@ struct Typeface::Font
         const glm::ivec2 size = coverage.Size();
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x)
-                coverage.At(x, y) = RowOf(*cell, top - size.y + y)[static_cast<std::size_t>(left + x)];
+                coverage.At(x, y) = RowOf(*cell, top - size.y + y)[left + x];
         return {std::move(coverage), {metrics.Left, metrics.Top - size.y}};
     }
 

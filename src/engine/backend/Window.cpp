@@ -114,7 +114,7 @@ Window::Window(const Display& display, const std::string& title, std::optional<g
     SDL_GL_SetSwapInterval(1);
 }
 
-Window::~Window() // NOLINT(modernize-use-equals-default)
+Window::~Window()
 {
 #ifdef __SANITIZE_ADDRESS__
     // Now rather than at exit: once the graphics driver is unloaded, its memory can't be told from ours.

@@ -21,7 +21,7 @@ struct IconPlace
 constexpr IconPlace PickedPlace{84, 60};
 constexpr IconPlace OfferedPlace{-26, -50};
 
-void Pose(SceneObject& icon, const TableWeaponData& weapon, IconPlace place)
+void PlaceIcon(SceneObject& icon, const TableWeaponData& weapon, IconPlace place)
 {
     constexpr float LongGunTilt = -20;
     const bool isHandGun = weapon.WEAPON_DETAIL_TYPE == WeaponDetailType::OneHandGun ||
@@ -92,8 +92,8 @@ void UIManager::OpenWeaponSpecialOffer(const TableWeaponData& defaultTarget, con
     Offer_WeaponOfferBG->Sprite = backgroundOf(upgradeTarget.GRADE, SprOfferWeaponBG_Grade1);
     Offer_WeaponDefaultIcon->Sprite = IconOf(defaultTarget);
     Offer_WeaponOfferIcon->Sprite = IconOf(upgradeTarget);
-    Pose(Offer_WeaponDefaultIcon->Object(), defaultTarget, PickedPlace);
-    Pose(Offer_WeaponOfferIcon->Object(), upgradeTarget, OfferedPlace);
+    PlaceIcon(Offer_WeaponDefaultIcon->Object(), defaultTarget, PickedPlace);
+    PlaceIcon(Offer_WeaponOfferIcon->Object(), upgradeTarget, OfferedPlace);
     Offer_WeaponDefaultText->SetValue(defaultTarget.CONTENTS);
     Offer_WeaponOfferText->SetValue(upgradeTarget.CONTENTS);
     Offer_DefaultData = &defaultTarget;

@@ -134,7 +134,7 @@ bool Autopilot::AnswerPanels()
 
 std::optional<Vec3> Autopilot::ChooseGoal() const
 {
-    if (const std::optional<Vec3> item = NearestWantedItem())
+    if (std::optional<Vec3> item = NearestWantedItem())
         return item;
 
     const GameFlowData& flow = Battlefield::FlowData();
