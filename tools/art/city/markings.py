@@ -139,8 +139,8 @@ def bays(ground, left, right, near, far):
 def entrance(ground, sector, x=0, z=0, heading=0):
     """The inner half of the threshold of the gate at (x, z), and the sector's number beyond it."""
     hazard_band(ground, *flat.polar(x, z, 1.2, heading), 2 * GATE_HALF_WIDTH, heading)
-    ground.text(PAINT, "SECTOR", *flat.polar(x, z, 3.8, heading), 1.4, heading)
-    ground.text(PAINT, str(sector), *flat.polar(x, z, 7.8, heading), 4, heading)
+    ground.text(PAINT, "SECTOR", *flat.polar(x, z, 9, heading), 1.4, heading)
+    ground.text(PAINT, str(sector), *flat.polar(x, z, 5, heading), 4, heading)
 
 
 def way_out(ground, z):
