@@ -58,8 +58,10 @@ void SoundManager::OnWeaponFire(WeaponDetailType type)
 
 void SoundManager::OnPlayFlameThrowe()
 {
-    // The flames stay lit under the pause panel, and ask for their sound every frame.
-    if (IsSoundOn() && !IsGameFrozen() && !Audio_FlameThrower->IsPlaying())
+    // The flames stay lit under the pause panel or an offer, and ask for their sound every frame.
+    if (IsGameFrozen())
+        OnStopFlameThrower();
+    else if (IsSoundOn() && !Audio_FlameThrower->IsPlaying())
         Audio_FlameThrower->Play();
 }
 

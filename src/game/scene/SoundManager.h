@@ -28,7 +28,7 @@ public:
     /// Cuts off the shot before it.
     void OnWeaponFire(WeaponDetailType type);
 
-    /// Starts the flame loop, unless it is playing or the game stands still.
+    /// Starts the flame loop, unless it is playing. While the game stands still it stops it instead.
     void OnPlayFlameThrowe();
     void OnStopFlameThrower();
 

@@ -109,6 +109,12 @@ TEST_F(PauseTest, StopsTheClockAndTheFlamesSoundUntilPlayResumes)
 
     game.Tap("ResumeButton");
     EXPECT_TRUE(game.RunUntil(isRoaring, 0.1f));
+
+    Ui().OpenItemSpecialOffer(true, 10);
+    game.Step();
+    EXPECT_FALSE(game.RunUntil(isRoaring, 1)) << "under an offer";
+    Ui().OnClickItemOfferReward(false);
+    EXPECT_TRUE(game.RunUntil(isRoaring, 0.1f));
 }
 
 TEST_F(PauseTest, GivingUpKeepsTheRunsGoldAndNothingElse)
