@@ -118,12 +118,12 @@ struct PauseScreenFields
     engine::Handle<engine::SceneObject> Pause_PlayBtn;
     engine::Handle<engine::Text> Pause_Title, Pause_SectorNumber, Pause_ExitText;
     /// Shown in the lobby only.
-    engine::Handle<engine::SceneObject> Pause_QuitBtn;
+    engine::Handle<engine::SceneObject> Pause_LobbyOnly;
     std::string PrivacyPolicyUrl;
 
     BOOST_DESCRIBE_CLASS(PauseScreenFields, (),
                          (PausePanel, Pause_Sound, Pause_PlayBtn, Pause_Title, Pause_SectorNumber, Pause_ExitText,
-                          Pause_QuitBtn, PrivacyPolicyUrl),
+                          Pause_LobbyOnly, PrivacyPolicyUrl),
                          (), ())
 };
 

@@ -16,7 +16,7 @@ void UIManager::OnClickPauseBtn()
     Pause_Title->SetValue(game.IsPlayingGame ? "PAUSE" : "SETTING");
     Pause_ExitText->SetValue(game.IsPlayingGame ? "GIVE UP" : "CLOSE");
     Pause_PlayBtn->SetActive(game.IsPlayingGame);
-    Pause_QuitBtn->SetActive(!game.IsPlayingGame);
+    Pause_LobbyOnly->SetActive(!game.IsPlayingGame);
     Pause_SectorNumber->Object().SetActive(game.IsPlayingGame);
     if (game.IsPlayingGame)
         Pause_SectorNumber->SetValue("SECTOR " + Culture::Get().Format(game.CurrentSectorData->SECTOR_LEVEL));
