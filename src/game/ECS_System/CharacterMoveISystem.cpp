@@ -45,6 +45,9 @@ struct EnemySetDestination
     float DeltaTime;
     Vec3 PlayerPosition;
     float PlayerFindCycle;
+    /// These two steer nothing: a zombie knows where the squad is from any distance, and waits at no way point.
+    float FindDistance;
+    float ZombieWayPointWaitTime;
 
     void operator()(ZombieComponent& zombie, const ZombieStatComponent& stat, const LocalTransform& transform,
                     const AgentShape& shape, AgentSteering& steering, AgentBody& body) const
@@ -112,6 +115,8 @@ void CharacterMoveISystem::Work(World& world)
                             .PlayerPlaySectorNumber = flow.PlayingSectorLevel,
                             .DeltaTime = world.DeltaTime(),
                             .PlayerPosition = Flattened(squad),
-                            .PlayerFindCycle = GameDataComponent.ZombieTargetCycleTime});
+                            .PlayerFindCycle = GameDataComponent.ZombieTargetCycleTime,
+                            .FindDistance = GameDataComponent.ZombieFindPlayerDistance,
+                            .ZombieWayPointWaitTime = GameDataComponent.ZombieWayPointWaitTime});
     world.ParallelEach<const PlayerGroupComponent, LocalTransform>(PlayerGroupEntityMove{squad});
 }
