@@ -1,4 +1,4 @@
-#include "game/ECS_System/EffectLifeTimeSystem.h"
+#include "game/ECS_System/EffectLifeTimeISystem.h"
 
 #include "game/ECS_ComponentData/EffectComponentData.h"
 #include "game/ECS_System/PooledEffects.h"

@@ -1,4 +1,4 @@
-#include "game/ECS_System/EffectMoveSystem.h"
+#include "game/ECS_System/EffectMoveISystem.h"
 
 #include "game/ECS_ComponentData/EffectComponentData.h"
 #include "game/ECS_System/PooledEffects.h"
