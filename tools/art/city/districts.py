@@ -73,7 +73,7 @@ def suburb(ground):
     for x, z, colour in ((-6, 0, BLOSSOM), (6, 12, AUTUMN), (-6, 22, AUTUMN), (6, -10, BLOSSOM), (6, 44, BLOSSOM)):
         mark.leaves(ground, x, z, colour, 16)
     mark.chevrons(ground, 0, 33)
-    mark.entrance(ground, 1, z=-14)
+    mark.first_entrance(ground, -14)
     mark.hazard_band(ground, 0, -15.2, 18)
     mark.way_out(ground, 56)
 

@@ -143,6 +143,12 @@ def entrance(ground, sector, x=0, z=0, heading=0):
     ground.text(PAINT, str(sector), *flat.polar(x, z, 5, heading), 4, heading)
 
 
+def first_entrance(ground, z):
+    """Like `entrance`, but in one line, which stays out of the lobby's picture and clear of the rally point."""
+    hazard_band(ground, 0, z + 1.2, 2 * GATE_HALF_WIDTH)
+    ground.text(PAINT, "SECTOR 1", 0, z + 3.8, 1.05)
+
+
 def way_out(ground, z):
     """The approach to the gate that ends a sector."""
     hazard_band(ground, 0, z - 1.2, 2 * GATE_HALF_WIDTH)
