@@ -33,6 +33,8 @@ AnimationStateMachine AnimationStateMachine::Load(const std::string& path)
     Read(file["States"], machine.states_);
     if (machine.states_.empty())
         file["States"].FailExpecting("at least one state");
+    if (const std::optional<DataNode> opening = file.Find("Opening"))
+        Read(*opening, machine.opening_);
     return machine;
 }
 

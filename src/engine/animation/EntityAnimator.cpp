@@ -13,9 +13,14 @@ void EntityAnimator::Bake(ecs::Registry& registry, ecs::Entity entity) const
     const auto* renderer = Object().GetComponent<MeshRenderer>();
     if (!Machine || !renderer || !renderer->Model)
         throw DataError(Object().Path() + ": an EntityAnimator needs a Machine, and a MeshRenderer with a Model");
+    const auto requireClip = [&](const std::string& name) {
+        if (!renderer->Model->FindClip(name))
+            throw DataError(Object().Path() + ": " + renderer->Model->Path() + " has no clip named " + name);
+    };
     for (const ecs::AnimationStateMachine::State& state : Machine->States())
-        if (!renderer->Model->FindClip(state.Clip))
-            throw DataError(Object().Path() + ": " + renderer->Model->Path() + " has no clip named " + state.Clip);
+        requireClip(state.Clip);
+    if (Machine->Opening())
+        requireClip(Machine->Opening()->Clip);
 
     registry.Put(entity, ecs::AnimationParameterIndex{Machine});
     registry.Put<ecs::AnimationParameterBuffer>(entity);
@@ -38,11 +43,23 @@ float PhaseOf(Entity entity)
     return glm::fract(static_cast<float>(entity.Index) * std::numbers::phi_v<float>);
 }
 
-void Enter(const AnimationStateMachine::State& state, Entity entity, const Model& model, AnimatorState& animator)
+/// Strikes the machine's opening pose, if it has one. Returns the seconds that blending out of it takes.
+float Open(const AnimationStateMachine& machine, const Model& model, Playback& player)
 {
+    const AnimationClip* clip = machine.Opening() ? model.FindClip(machine.Opening()->Clip) : nullptr;
+    if (!clip)
+        return 0;
+    player.Start(*clip, false, 0, 0);
+    return machine.Opening()->Seconds;
+}
+
+void Enter(const AnimationStateMachine& machine, const AnimationStateMachine::State& state, Entity entity,
+           const Model& model, AnimatorState& animator)
+{
+    const float fadeSeconds = animator.Current ? FadeSeconds : Open(machine, model, animator.Player);
     animator.Current = &state;
     if (const AnimationClip* clip = model.FindClip(state.Clip))
-        animator.Player.Start(*clip, state.IsLooping, state.IsLooping ? PhaseOf(entity) : 0, FadeSeconds);
+        animator.Player.Start(*clip, state.IsLooping, state.IsLooping ? PhaseOf(entity) : 0, fadeSeconds);
 }
 
 } // namespace
@@ -60,7 +77,7 @@ void AnimationSystem::Update(World& world)
             if (!wanted)
                 wanted = animator.Current ? animator.Current : &machine.States().front();
             if (wanted != animator.Current)
-                Enter(*wanted, entity, *mesh.Model, animator);
+                Enter(machine, *wanted, entity, *mesh.Model, animator);
 
             animator.Player.Advance(seconds, std::bit_cast<float>(parameters.Values[machine.SpeedPosition()]));
             mesh.Pose = animator.Player.CurrentPose();

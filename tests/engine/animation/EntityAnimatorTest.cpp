@@ -70,12 +70,25 @@ TEST_F(EntityAnimatorTest, ZombiesWalkOutOfStepAtTheirSpeed)
     EXPECT_NEAR(PoseOf(first).Current.Seconds, std::fmod(start.Seconds + 0.035f, start.Clip->Length), 1e-5f);
 }
 
+TEST_F(EntityAnimatorTest, ANewZombieRisesOutOfTheGround)
+{
+    const ecs::Entity zombie = Bake();
+    Set(zombie, 2, 0.35f);
+    world.Update(0.25f);
+    ASSERT_NE(PoseOf(zombie).Fading.Clip, nullptr);
+    EXPECT_EQ(PoseOf(zombie).Fading.Clip->Name, "Buried");
+    EXPECT_NEAR(PoseOf(zombie).FadingWeight, 0.5f, 0.01f);
+
+    world.Update(0.25f);
+    EXPECT_EQ(PoseOf(zombie).FadingWeight, 0);
+}
+
 TEST_F(EntityAnimatorTest, EachDeathFadesOutOfTheWalkAndStaysDown)
 {
     for (int death = 1; death <= 4; ++death)
     {
         const ecs::Entity zombie = Bake();
-        world.Update(0.01f);
+        world.Update(1);
         Set(zombie, 5 + death, 1);
         world.Update(0.01f);
         EXPECT_EQ(PoseOf(zombie).Fading.Clip->Name, "Walk");

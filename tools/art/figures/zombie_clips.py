@@ -1,4 +1,4 @@
-"""How zombies walk and die."""
+"""How zombies rise, walk and die."""
 
 from dataclasses import dataclass
 from functools import partial
@@ -35,7 +35,26 @@ class Gait:
 def clips(body, gait, mesh):
     walk = Clip("Walk", gait.stride * PLAYBACK_PER_SPEED, partial(_walk, gait))
     falls = (_blown_back, _fall_on_face, _spin_down, _lose_head)
-    return [walk, *(_death(f"Dead_{number}", fall, body, gait, mesh) for number, fall in enumerate(falls, 1))]
+    deaths = (_death(f"Dead_{number}", fall, body, gait, mesh) for number, fall in enumerate(falls, 1))
+    return [walk, *deaths, _buried(body, mesh)]
+
+
+def _buried(body, mesh):
+    """One pose, clawing upwards just under the street. A new zombie blends from it into its walk."""
+
+    def reach_up(pose):
+        pose.turn("LeftArm", x=-160)
+        pose.turn("RightArm", x=-140)
+
+    standing = Pose(body.skeleton())
+    reach_up(standing)
+    depth = standing.height_of(mesh) + GRAVE_MARGIN
+
+    def animate(pose, _progress):
+        reach_up(pose)
+        pose.shift("Root", y=-depth)
+
+    return Clip("Buried", 1, animate, steps=1)
 
 
 def _walk(gait, pose, progress):
