@@ -146,7 +146,7 @@ def entrance(ground, sector, x=0, z=0, heading=0):
 def first_entrance(ground, z):
     """Like `entrance`, but in one line, which stays out of the lobby's picture and clear of the rally point."""
     hazard_band(ground, 0, z + 1.2, 2 * GATE_HALF_WIDTH)
-    ground.text(PAINT, "SECTOR 1", 0, z + 3.8, 1.05)
+    ground.text(PAINT, "SECTOR 1", 0, z + 3.1, 1.05)
 
 
 def way_out(ground, z):
