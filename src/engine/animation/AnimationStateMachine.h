@@ -9,6 +9,15 @@
 namespace engine::ecs
 {
 
+/// A pose that a new entity starts in, and blends out of into its first state.
+struct AnimationEntrance
+{
+    std::string Clip;
+    float Seconds = 0;
+
+    BOOST_DESCRIBE_CLASS(AnimationEntrance, (), (Clip, Seconds), (), ())
+};
+
 /// Picks the clip that an entity plays from its parameters. Clips go by name, so many models can share one machine.
 class AnimationStateMachine
 {
@@ -26,15 +35,6 @@ public:
         BOOST_DESCRIBE_CLASS(State, (), (Clip, Value, IsLooping), (), ())
     };
 
-    /// A pose that a new entity starts in, and blends out of into its first state.
-    struct Entrance
-    {
-        std::string Clip;
-        float Seconds = 0;
-
-        BOOST_DESCRIBE_CLASS(Entrance, (), (Clip, Seconds), (), ())
-    };
-
     static AnimationStateMachine Load(const std::string& path);
 
     const std::string& Path() const { return path_; }
@@ -42,7 +42,7 @@ public:
     const std::vector<State>& States() const { return states_; }
     /// The state that this value of the state parameter leads to, or null when it changes nothing.
     const State* FindState(int value) const;
-    const std::optional<Entrance>& Opening() const { return opening_; }
+    const std::optional<AnimationEntrance>& Opening() const { return opening_; }
 
     /// The position of the parameter whose name has this hash.
     std::optional<std::size_t> FindParameter(int hash) const;
@@ -53,7 +53,7 @@ public:
 private:
     std::string path_;
     std::vector<State> states_;
-    std::optional<Entrance> opening_;
+    std::optional<AnimationEntrance> opening_;
     std::vector<int> hashes_;
     std::size_t statePosition_ = 0;
     std::size_t speedPosition_ = 0;
