@@ -10,14 +10,6 @@ namespace engine
 namespace
 {
 
-void PaintContained(SpritePatch patch, const WidgetFrame& frame, Painter& painter)
-{
-    const Vec2 fit = frame.Extent.Size() / patch.Picture->Size;
-    patch.PictureSize = patch.Picture->Size * std::min(fit.x, fit.y);
-    patch.Target = {frame.Extent.Center() - patch.PictureSize / 2.0f, frame.Extent.Center() + patch.PictureSize / 2.0f};
-    painter.Draw(patch, frame);
-}
-
 void PaintTiled(SpritePatch patch, const WidgetFrame& frame, Painter& painter)
 {
     patch.PictureSize.x = patch.PictureSize.y * patch.Picture->Size.x / patch.Picture->Size.y;
@@ -72,9 +64,7 @@ void Image::Paint(const WidgetFrame& frame, Painter& painter) const
 
     const SpritePatch whole{
         .Picture = Sprite.get(), .PictureSize = size, .Target = frame.Extent, .Tint = Color.WithAlpha(alpha)};
-    if (Sprite && Fit == ImageFit::Contain)
-        PaintContained(whole, frame, painter);
-    else if (Sprite && Fit == ImageFit::Tile)
+    if (Sprite && Fit == ImageFit::Tile)
         PaintTiled(whole, frame, painter);
     else if (Sprite && Sprite->Border != Vec2())
         PaintSliced(whole, BorderScale, frame, painter);

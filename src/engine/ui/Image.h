@@ -10,12 +10,10 @@ enum class ImageFit
 {
     /// Covers the rectangle; the sprite's border, if it has one, keeps its shape.
     Stretch,
-    /// As large as fits in the rectangle without distortion.
-    Contain,
     /// As high as the rectangle, and repeated along it.
     Tile,
 };
-BOOST_DESCRIBE_ENUM(ImageFit, Stretch, Contain, Tile)
+BOOST_DESCRIBE_ENUM(ImageFit, Stretch, Tile)
 
 /// A tinted sprite, or without a sprite a plain rectangle. Touches pass through it.
 class Image final : public Widget

@@ -92,15 +92,13 @@ TEST_F(LayoutTest, ASlicedSpriteKeepsItsCornersAndABarNarrowerThanThemStaysInsid
     EXPECT_THAT(Painted().Patches, IsEmpty());
 }
 
-TEST_F(LayoutTest, ContainedAndTiledSpritesKeepTheirProportions)
+TEST_F(LayoutTest, TiledSpritesKeepTheirProportions)
 {
-    LoadCanvas(R"({"Components": {"Rect": {"Size": [300, 300]}, "Image": {"Sprite": "frame.svg", "Fit": "Contain"}}},
-                  {"Components": {"Rect": {"Size": [300, 100]}, "Image": {"Sprite": "frame.svg", "Fit": "Tile"}}})");
+    LoadCanvas(R"({"Components": {"Rect": {"Size": [300, 100]}, "Image": {"Sprite": "frame.svg", "Fit": "Tile"}}})");
     const std::vector<SpritePatch> patches = Painted().Patches;
-    ASSERT_THAT(patches, SizeIs(3));
-    EXPECT_THAT(patches[0].Target.Size(), IsAt(300, 150));
-    EXPECT_THAT(patches[1].Target.Size(), IsAt(200, 100));
-    EXPECT_THAT(patches[2].Source.Max, IsAt(0.5f, 1));
+    ASSERT_THAT(patches, SizeIs(2));
+    EXPECT_THAT(patches[0].Target.Size(), IsAt(200, 100));
+    EXPECT_THAT(patches[1].Source.Max, IsAt(0.5f, 1));
 }
 
 TEST_F(LayoutTest, CanvasesAreDrawnBackToFrontWithoutWhatCannotBeSeen)
