@@ -27,6 +27,9 @@ protected:
         game.Setup.Host.OpenUrl = [this](const std::string& url) { openedUrls.push_back(url); };
     }
 
+    /// The game reads the clock as it quits, so it must go first.
+    ~ShippedServicesTest() override { game.Quit(); }
+
     static Events TakeEvents() { return TestLog::Get().TakeLines("attribution: event "); }
 
     void EndARun()
