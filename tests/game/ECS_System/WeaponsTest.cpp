@@ -199,3 +199,12 @@ TEST_F(WeaponsTest, ASoldierTurnsToTheNearerZombieAndLetsGoOfOneOutOfRange)
     game.Run(0.3f);
     EXPECT_NE(soldier.TargetEntity, near);
 }
+
+TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTwentyFrames)
+{
+    Ui().OnTimerControl(false);
+    game.FrameSeconds = 1.0f / 20;
+    for (const WeaponDetailType weapon : {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun})
+        for (int tenths = 18; tenths < 46; tenths += 2)
+            EXPECT_GT(WoundsOfOneShot(weapon, static_cast<float>(tenths) / 10), 0) << EnumName(weapon) << " " << tenths;
+}
