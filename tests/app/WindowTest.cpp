@@ -67,6 +67,10 @@ protected:
         giveUp = Locate("ExitButton", IsRed);
         buySpeed = Locate("BuySpeedButton", IsGreen);
         speedLevel = Locate("Speed/Level", IsGold);
+        // The notification dot that pulses at the corner of the buy button reaches into the label's box.
+        constexpr float FarthestPulse = 1.25f;
+        const Patch dot = Locate("Speed/Notification", nullptr);
+        speedLevel.Max.x = dot.Middle().x - (dot.Max.x - dot.Min.x) / 2 * FarthestPulse;
         // Only the number: past the round corners of its plate walk zombies with white eyes.
         kills = Locate("Hud/**/Kills/Value", IsWhite);
         GameDataManager::Instance()->SetGold(TableManager::Instance()->PriceOf(PlayerStatType::SPEED, 2).value() - 1);
