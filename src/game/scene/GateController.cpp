@@ -24,8 +24,13 @@ void GateController::OnGateSetting(bool isGateOpen)
 
 void GateController::OnTriggerExit(SceneObject& other)
 {
-    if (IsGateOpen && other.Tag == SquadTag && IsBeyond(other.Position()))
+    if (IsGateOpen && other.Tag == SquadTag && LeadsIntoPlayedSector() && IsBeyond(other.Position()))
         GameManager::Instance()->EnterPlayerInSector();
+}
+
+bool GateController::LeadsIntoPlayedSector() const
+{
+    return GameManager::Instance()->CurrentSectorData->SECTOR_LEVEL == SectorIndex + 1;
 }
 
 bool GateController::IsBeyond(Vec3 position) const

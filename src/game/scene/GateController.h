@@ -6,6 +6,7 @@
 class GateController : public engine::Behaviour
 {
 public:
+    /// The gate leads into the sector after this one: 0 is the way into sector 1.
     int SectorIndex = 0;
     /// The way through is along +z; otherwise along x.
     bool IsVerticalMode = false;
@@ -22,6 +23,8 @@ public:
 private:
     void OnStart() override { OnGateSetting(false); }
 
+    /// Only the way into the sector being played wakes its boss; the gates behind it stay open but say nothing.
+    bool LeadsIntoPlayedSector() const;
     bool IsBeyond(engine::Vec3 position) const;
 
     BOOST_DESCRIBE_CLASS(GateController, (), (SectorIndex, IsVerticalMode, IsLeftPassMode, PlayerObstacle, GateDoor),

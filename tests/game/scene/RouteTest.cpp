@@ -74,9 +74,12 @@ TEST_F(GatesTest, AClosedGateStopsTheSquadAndAnOpenOneSinksAndSeesItThrough)
 
 TEST_F(GatesTest, EachReportsOnlyTheSquadLeavingItOpenOnItsFarSide)
 {
-    for (const Handle<GateController> gate : Flow().SectorGates)
+    const auto& gates = Flow().SectorGates;
+    for (int index = 0; index < std::ssize(gates); ++index)
     {
+        const Handle<GateController> gate = gates[index];
         SCOPED_TRACE(gate->Object().Name);
+        Flow().SectorSetting(index + 1);
         const Vec3 onward = gate->Object().Forward();
         gate->OnGateSetting(false);
         EXPECT_FALSE(EntersBy(*gate, onward));
@@ -88,6 +91,32 @@ TEST_F(GatesTest, EachReportsOnlyTheSquadLeavingItOpenOnItsFarSide)
         gate->OnTriggerExit(Squad().PlayerUnits[0]->Object());
         EXPECT_FALSE(Battlefield::FlowData().IsEnterPlayerInSector);
     }
+}
+
+TEST_F(GatesTest, OnlyTheWayIntoTheSectorBeingPlayedWakesItsBoss)
+{
+    const auto& gates = Flow().SectorGates;
+    for (const int sector : {2, 5, LastSectorLevel})
+    {
+        Flow().SectorSetting(sector);
+        for (int index = 0; index < std::ssize(gates); ++index)
+        {
+            SCOPED_TRACE(fmt::format("sector {}, {}", sector, gates[index]->Object().Name));
+            EXPECT_EQ(EntersBy(*gates[index], gates[index]->Object().Forward()), index == sector - 1);
+        }
+    }
+}
+
+TEST_F(GatesTest, StepsBackOverAGateBehindTheSquadLeaveTheBossWaiting)
+{
+    Flow().SectorSetting(3);
+    const float gate = Flow().SectorGates[1]->Object().Position().z;
+    MoveSquadTo(Flow().SectorGates[1]->Object().Position() + WorldForward * 3.0f);
+    game.PushStick({0, -1});
+    ASSERT_TRUE(game.RunUntil([&] { return Squad().Object().Position().z < gate - 3; }, 2));
+    game.PushStick({0, 1});
+    ASSERT_TRUE(game.RunUntil([&] { return Squad().Object().Position().z > gate + 3; }, 2));
+    EXPECT_FALSE(Battlefield::FlowData().IsEnterPlayerInSector);
 }
 
 TEST_F(CameraTriggersTest, TheSideOnWhichTheSquadLeavesPicksTheHeading)
