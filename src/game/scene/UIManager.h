@@ -128,7 +128,9 @@ public:
     // Developer panel
 
     void CHEAT_PANEL_OPEN();
-    void CHEAT_PANEL_CLOSE() { CHEAT_PANEL->SetActive(false); }
+    /// Shows what the grants changed, on the screen behind.
+    void CHEAT_PANEL_CLOSE();
+    /// During a run the gold goes to the run too, which saves its own gold when it ends.
     void CHEAT_GET_MANY_GOLD();
     void CHEAT_GET_SMALL_GOLD();
     /// Deletes the saved progress and quits.
@@ -185,6 +187,7 @@ private:
 
     void ShowSoundSwitch();
     void ShowDeveloperLabels();
+    void GrantGold(int amount);
 
     std::string StringMaker;
     std::string TimerTextBuilder;

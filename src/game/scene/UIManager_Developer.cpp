@@ -45,14 +45,30 @@ void UIManager::ShowDeveloperLabels()
     CHEAT_SKIP_AD->SetValue(GameDataManager::Instance()->IsSkip_AD() ? "Skip AD" : "Watch AD");
 }
 
+void UIManager::CHEAT_PANEL_CLOSE()
+{
+    CHEAT_PANEL->SetActive(false);
+    if (GameManager::Instance()->IsPlayingGame)
+        RefreshInGameGold();
+    else if (GoLobbyPanel->IsActiveSelf())
+        RefreshLobbyGold(true);
+}
+
 void UIManager::CHEAT_GET_MANY_GOLD()
 {
-    GameDataManager::Instance()->AddGold(ManyGold);
+    GrantGold(ManyGold);
 }
 
 void UIManager::CHEAT_GET_SMALL_GOLD()
 {
-    GameDataManager::Instance()->AddGold(SmallGold);
+    GrantGold(SmallGold);
+}
+
+void UIManager::GrantGold(int amount)
+{
+    GameDataManager::Instance()->AddGold(amount);
+    if (GameManager& game = *GameManager::Instance(); game.IsPlayingGame)
+        game.AddPlayerGold(amount);
 }
 
 void UIManager::OnCacheClear()

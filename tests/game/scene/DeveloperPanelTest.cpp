@@ -50,6 +50,32 @@ TEST_F(DeveloperPanelTest, GrantsGoldAndLevelsUntilTheSaveIsErased)
     EXPECT_GT(Progress().WeaponFlameThrowerLv(), 1);
 }
 
+TEST_F(DeveloperPanelTest, ClosingItShowsTheGrantsOnTheLobbyBehind)
+{
+    game.Tap("DeveloperButton");
+    game.Tap("ManyGoldButton");
+    game.Tap("MaxSpeedButton");
+    game.Tap("DeveloperCloseButton");
+    EXPECT_EQ(Ui().Lobby_GoldText->Value, "10.0M");
+    EXPECT_EQ(Ui().ArmyManager->Lobby_SpeedLevelText->Value, "Level MAX");
+    EXPECT_EQ(Ui().ArmyManager->Lobby_AttackPriceText->Color, Ui().COLOR_PURCHASE_POSITIVE);
+    EXPECT_TRUE(IsShown(Ui().WeaponManager->GoUpgradeTabNoti));
+}
+
+TEST_F(DeveloperPanelTest, GoldGrantedDuringARunIsStillThereAfterIt)
+{
+    StartQuietRun();
+    game.Tap("DeveloperButton");
+    game.Tap("SmallGoldButton");
+    game.Tap("ManyGoldButton");
+    game.Tap("DeveloperCloseButton");
+    EXPECT_EQ(Ui().InGame_GoldText->Value, "10.0M");
+
+    RunOutOfTime();
+    EXPECT_FALSE(Flow().IsPlayingGame);
+    EXPECT_EQ(Progress().Gold(), 10'001'000);
+}
+
 TEST_F(DeveloperPanelTest, StartsTheNextRunInAChosenSectorWithoutAdvertisements)
 {
     game.Tap("DeveloperButton");
