@@ -53,7 +53,11 @@ void UIManager::OnInGameUISetting()
     InGame_Timer->Color = {};
     EndStandstill();
     CHEAT_DropCount = 0;
-    TimerSwitch = true;
+    // The developer panel can start a run in the last sector, which has no clock.
+    if (GameManager::Instance()->CurrentSectorData->SECTOR_LEVEL >= LastSectorLevel)
+        RefreshLastSectorUI();
+    else
+        TimerSwitch = true;
 }
 
 void UIManager::PlacePlayerHpBar()

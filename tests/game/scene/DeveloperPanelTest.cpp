@@ -76,6 +76,33 @@ TEST_F(DeveloperPanelTest, GoldGrantedDuringARunIsStillThereAfterIt)
     EXPECT_EQ(Progress().Gold(), 10'001'000);
 }
 
+TEST_F(DeveloperPanelTest, TheLastSectorHasNoClockWhenARunStartsThere)
+{
+    const std::pair<int, bool> jumps[] = {{LastSectorLevel - 1, true}, {LastSectorLevel, false}};
+    for (const auto& [sector, hasClock] : jumps)
+    {
+        SCOPED_TRACE(sector);
+        game.LaunchToLobby();
+        game.Tap("DeveloperButton");
+        for (int step = sector; step <= LastSectorLevel; ++step)
+            game.Tap("PreviousSectorButton");
+        game.Tap("SetSectorButton");
+        game.Tap("DeveloperCloseButton");
+
+        StartQuietRun();
+        const float start = Ui().RemainTime;
+        game.Run(2);
+        EXPECT_EQ(Flow().CurrentSectorData->SECTOR_LEVEL, sector);
+        EXPECT_EQ(Ui().RemainTime < start, hasClock);
+        EXPECT_EQ(IsShown(Ui().InGame_LastBossIcon), !hasClock);
+        EXPECT_EQ(Ui().InGame_Timer->Value == "x0", !hasClock);
+
+        Ui().RemainTime = std::numeric_limits<float>::min();
+        game.Step();
+        EXPECT_EQ(Flow().IsPlayingGame, !hasClock);
+    }
+}
+
 TEST_F(DeveloperPanelTest, StartsTheNextRunInAChosenSectorWithoutAdvertisements)
 {
     game.Tap("DeveloperButton");
