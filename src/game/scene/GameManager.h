@@ -109,7 +109,8 @@ public:
     void OnIncreaseKillCount(int count, bool isInit = false);
     /// Stops at the largest int.
     void AddPlayerGold(long long amount);
-    /// Takes a free point near the squad out of its list, one on screen if it can. Null when all are held.
+    /// Takes a free point near the squad out of its list: one that the squad can walk to now, and on screen if it
+    /// can. Null when every such point is held.
     ItemSpwanPoint* OnFindNearDropPoint(DropItemType type);
     /// A new weapon item under this manager, yet to be set up.
     FieldItemController& CreateWeaponItem(WeaponDetailType kind);

@@ -2,8 +2,11 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavigationMover.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Roster.h"
 #include "game/scene/FieldItemController.h"
 #include "game/scene/GameDataManager.h"
 #include "game/scene/ItemSpwanPoint.h"
@@ -19,7 +22,7 @@ using namespace engine;
 namespace
 {
 
-/// Only this many of the nearest points are considered.
+/// Only this many of the nearest points within the squad's reach are considered.
 constexpr std::ptrdiff_t DropCandidateCount = 10;
 /// Any nearer, and a soldier would take the drop before the player has seen it.
 constexpr float LeastDropDistance = 4;
@@ -27,6 +30,30 @@ constexpr float LeastDropDistance = 4;
 float SquaredDistanceToSquad(const ItemSpwanPoint& point)
 {
     return DistanceSquared(point.GetPosition(), PlayerController::Instance()->Object().Position());
+}
+
+/// Whether an obstacle, such as a closed gate, stands across the leg.
+bool IsBarred(Vec3 from, Vec3 to)
+{
+    for (const NavigationObstacle* obstacle : Roster<NavigationObstacle>::All())
+    {
+        const Shape shape = obstacle->WorldShape();
+        // The way runs along the ground, where a box standing on it is only touched.
+        from.y = to.y = shape.Center.y;
+        const float length = glm::distance(from, to);
+        if (length > 0 && shape.RayDistance(from, (to - from) / length, length))
+            return true;
+    }
+    return false;
+}
+
+/// Whether the squad can walk there now.
+bool IsWithinReach(Handle<ItemSpwanPoint> point)
+{
+    const Asset<NavigationMesh> mesh = NavigationSurface::ActiveMesh();
+    const std::vector<Vec3> way =
+        mesh->FindPath(PlayerController::Instance()->Object().Position(), point->GetPosition());
+    return !way.empty() && std::ranges::adjacent_find(way, IsBarred) == way.end();
 }
 
 bool IsOnScreen(Handle<ItemSpwanPoint> point)
@@ -123,19 +150,22 @@ FieldItemController& GameManager::CreateWeaponItem(WeaponDetailType kind)
 ItemSpwanPoint* GameManager::OnFindNearDropPoint(DropItemType type)
 {
     List<ItemSpwanPoint>& points = type == DropItemType::BOX ? SpawnBoxPointList : SpawnWeaponPointList;
-    if (points.empty())
-        return nullptr;
     std::ranges::sort(points, [](auto a, auto b) { return CompareDistWithPlayer(*a, *b) < 0; });
+    List<ItemSpwanPoint> candidates;
+    for (auto point = points.begin(); point != points.end() && std::ssize(candidates) < DropCandidateCount; ++point)
+        if (IsWithinReach(*point))
+            candidates.push_back(*point);
+    if (candidates.empty())
+        return nullptr;
 
-    const auto candidatesEnd = points.begin() + std::min(std::ssize(points), DropCandidateCount);
-    auto chosen = std::find_if(points.begin(), candidatesEnd, IsOnScreenAndClearOfSquad);
-    if (chosen == candidatesEnd)
-        chosen = std::find_if(points.begin(), candidatesEnd, IsOnScreen);
-    if (chosen == candidatesEnd)
-        chosen = points.begin();
+    auto chosen = std::ranges::find_if(candidates, IsOnScreenAndClearOfSquad);
+    if (chosen == candidates.end())
+        chosen = std::ranges::find_if(candidates, IsOnScreen);
+    if (chosen == candidates.end())
+        chosen = candidates.begin();
 
     ItemSpwanPoint* point = chosen->Get();
-    points.erase(chosen);
+    std::erase(points, *chosen);
     return point;
 }
 

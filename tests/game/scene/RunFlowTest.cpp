@@ -53,15 +53,16 @@ protected:
         return dropped;
     }
 
-    /// The one that is taken of free points at these distances ahead of the squad.
-    static float Chosen(std::initializer_list<float> distances)
+    /// The one that is taken of free points at these distances ahead of the squad, if any is.
+    static std::optional<float> Chosen(std::initializer_list<float> distances)
     {
+        const Vec3 squad = Squad().Object().Position();
         Flow().SpawnBoxPointList.clear();
         for (const float distance : distances)
-            Flow().SpawnBoxPointList.emplace_back(&PointAt({0, 0, distance}));
-        const float chosen = Flow().OnFindNearDropPoint(DropItemType::BOX)->GetPosition().z;
-        EXPECT_EQ(Flow().SpawnBoxPointList.size(), distances.size() - 1);
-        return chosen;
+            Flow().SpawnBoxPointList.emplace_back(&PointAt(squad + WorldForward * distance));
+        const ItemSpwanPoint* chosen = Flow().OnFindNearDropPoint(DropItemType::BOX);
+        EXPECT_EQ(Flow().SpawnBoxPointList.size(), distances.size() - (chosen ? 1 : 0));
+        return chosen ? std::optional(chosen->GetPosition().z - squad.z) : std::nullopt;
     }
 };
 
@@ -211,6 +212,16 @@ TEST_F(DropsTest, TheNearestPointThatIsInViewAndClearOfTheSquadIsTaken)
     EXPECT_EQ(Chosen({8, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3}), 1) << "only the ten nearest count";
     EXPECT_EQ(Chosen({-20, 22}), 22) << "the camera looks ahead";
     EXPECT_EQ(Chosen({-90, -50}), -50);
+}
+
+TEST_F(DropsTest, NothingLandsBeyondAGateThatIsStillClosed)
+{
+    const Vec3 gate = Flow().SectorGates[1]->Object().Position();
+    MoveSquadTo(gate - WorldForward * 6.0f);
+    EXPECT_EQ(Chosen({8, -10}), -10);
+    EXPECT_EQ(Chosen({8, 12, 30}), std::nullopt);
+    Flow().SectorSetting(2);
+    EXPECT_EQ(Chosen({8, -10}), 8);
 }
 
 TEST_F(DropsTest, WithoutAFreePointNothingIsCreated)
