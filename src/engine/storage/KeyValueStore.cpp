@@ -69,6 +69,12 @@ KeyValueStore::KeyValueStore(fs::path path, WriteObserver afterWriteStep)
         Recover();
 }
 
+KeyValueStore::ChangeScope::~ChangeScope()
+{
+    if (--store_.openScopes_ == 0)
+        store_.Flush();
+}
+
 bool KeyValueStore::GetBool(std::string_view key, bool fallback) const
 {
     return Read(key, fallback);
@@ -174,7 +180,7 @@ void KeyValueStore::Flush()
 {
     try
     {
-        if (!hasUnwrittenChanges_ || !Claim())
+        if (!hasUnwrittenChanges_ || openScopes_ > 0 || !Claim())
             return;
         if (isDamaged_)
         {

@@ -15,12 +15,26 @@ namespace engine
 
 /// Typed values under text keys, kept as one flat JSON object in a file and in its twin, "<name>.backup".
 ///
-/// Every change is written at once and atomically. Nothing here throws: a file that can't be read is set aside in
-/// favour of the backup, and a write that fails is logged and made good by the next. While another copy of the game
-/// has the file, changes stay in memory.
+/// Every change is written at once and atomically, unless a ChangeScope holds it back. Nothing here throws: a file that
+/// can't be read is set aside in favour of the backup, and a write that fails is logged and made good by the next.
+/// While another copy of the game has the file, changes stay in memory.
 class KeyValueStore
 {
 public:
+    /// While one lasts, changes stay in memory; when the last one ends, they reach the file in one write. Killed at
+    /// any moment, the next launch finds all of them or none.
+    class ChangeScope
+    {
+    public:
+        explicit ChangeScope(KeyValueStore& store) : store_(store) { ++store_.openScopes_; }
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+        ~ChangeScope();
+
+    private:
+        KeyValueStore& store_;
+    };
+
     explicit KeyValueStore(std::filesystem::path path, WriteObserver afterWriteStep = {});
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
@@ -60,6 +74,7 @@ private:
     WriteObserver afterWriteStep_;
     Values values_;
     std::optional<FileLock> lock_;
+    int openScopes_ = 0;
     /// The file on disk can't be read, and must be set aside before it is replaced.
     bool isDamaged_ = false;
     bool hasUnwrittenChanges_ = false;

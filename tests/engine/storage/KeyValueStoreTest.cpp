@@ -88,6 +88,29 @@ TEST_F(KeyValueStoreTest, AWriteThatChangesNothingTouchesNoDisk)
     store.DeleteKey("Absent");
 }
 
+TEST_F(KeyValueStoreTest, ChangesInAScopeReachTheFileInOneWriteWhenTheLastScopeEnds)
+{
+    int steps = 0;
+    KeyValueStore store(path, [&] { ++steps; });
+    store.SetInt("Level", 1);
+    const int stepsOfOneWrite = std::exchange(steps, 0);
+    const std::string before = data.Read("store.json");
+    {
+        const KeyValueStore::ChangeScope purchase(store);
+        store.SetInt("Gold", 5);
+        {
+            const KeyValueStore::ChangeScope part(store);
+            store.SetInt("Level", 2);
+        }
+        store.SetBool("Offer", true);
+        EXPECT_EQ(steps, 0);
+        EXPECT_EQ(data.Read("store.json"), before);
+    }
+    EXPECT_EQ(steps, stepsOfOneWrite);
+    EXPECT_EQ(data.Read("store.json"), data.Read("store.json.backup"));
+    EXPECT_THAT(data.Read("store.json"), testing::AllOf(HasSubstr("\"Gold\": 5"), HasSubstr("\"Level\": 2")));
+}
+
 TEST_F(KeyValueStoreTest, ASaveCutShortAtAnyStepReadsAsTheOldOrTheNew)
 {
     Open().SetInt("Level", 4);
