@@ -85,7 +85,10 @@ private:
 class SaveStore : public KeyValueStore, public Ambient<SaveStore>
 {
 public:
-    explicit SaveStore(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / "progress.json") {}
+    explicit SaveStore(const std::filesystem::path& dataDirectory, WriteObserver afterWriteStep = {})
+        : KeyValueStore(dataDirectory / "progress.json", std::move(afterWriteStep))
+    {
+    }
 };
 
 /// What the services remember about the player.

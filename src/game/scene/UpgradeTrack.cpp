@@ -75,6 +75,7 @@ bool UpgradeTrack<Track>::Raise(bool isAD) const
         return false;
 
     GameDataManager& progress = *GameDataManager::Instance();
+    const auto purchase = progress.SaveTogether();
     if (!isAD)
         progress.SetGold(progress.Gold() - *price);
     progress.SetLevel(track_, progress.Level(track_) + 1);
