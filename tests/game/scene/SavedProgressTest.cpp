@@ -114,12 +114,18 @@ TEST_F(SavedProgressTest, ALevelOrSectorWithoutARowIsReadAsTheNearestAndTheGameP
     }
 }
 
-TEST_F(SavedProgressTest, ErasingTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
+TEST_F(SavedProgressTest, ErasingIsOneWriteTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
 {
+    int steps = 0;
+    game.Setup.AfterSaveStep = [&] { ++steps; };
     LaunchWith(veteran);
+    steps = 0;
+    Progress().SetGold(1);
+    const int stepsOfOneWrite = std::exchange(steps, 0);
     Progress().OnCacheClear();
+    EXPECT_EQ(steps, stepsOfOneWrite);
     EXPECT_EQ(Saved(), nlohmann::json::object());
-    EXPECT_EQ(Progress().Gold(), 1234);
+    EXPECT_EQ(Progress().Gold(), 1);
     game.LaunchToLobby();
     ExpectANewPlayer();
 }
