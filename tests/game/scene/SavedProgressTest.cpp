@@ -130,6 +130,27 @@ TEST_F(SavedProgressTest, ErasingIsOneWriteTakesTheBoughtPlacesTooAndShowsAtTheN
     ExpectANewPlayer();
 }
 
+TEST_F(SavedProgressTest, AProgressFileThatIsGoneOrHoldsOddValuesLosesNothing)
+{
+    LaunchWith(veteran);
+    game.Quit();
+    std::filesystem::remove(game.Data.Path() / "progress.json");
+    game.LaunchToLobby();
+    EXPECT_EQ(Belongings(), std::tuple(1234, false, 2, true, false, 6));
+    EXPECT_THAT(game.Data.Read("game.log"),
+                testing::HasSubstr("progress.json is missing, and the last good file is used"));
+
+    nlohmann::json odd = veteran;
+    odd["PlayerGold"] = 777777.0;
+    odd["PlayerSpeedLv"] = "4";
+    LaunchWith(odd);
+    EXPECT_EQ(Progress().Gold(), 777777);
+    EXPECT_EQ(Progress().PlayerSpeedLv(), 1);
+    EXPECT_EQ(TestLog::Get().LinesWith("PlayerSpeedLv holds \"4\"").size(), 1);
+    Progress().SetGold(1);
+    EXPECT_EQ(nlohmann::json::parse(game.Data.Read("progress.json.damaged-1"))["PlayerSpeedLv"], "4");
+}
+
 TEST_F(SavedProgressTest, GoldStopsAtTheLargestValueWhereverItComesFrom)
 {
     constexpr int Largest = std::numeric_limits<int>::max();
