@@ -4,7 +4,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/Data/UpgradeTracks.h"
 
-/// The player's progress. Reading comes from the cache; every setter also saves at once.
+/// The player's progress. Reading comes from the cache; every setter also saves at once, or with the rest of its
+/// SaveTogether scope.
 class GameDataManager : public MonoSingleton<GameDataManager>
 {
 public:
