@@ -37,13 +37,13 @@ protected:
     void ExpectEveryKillToLeaveOneOf(const std::function<void()>& act,
                                      const std::function<std::vector<Belongings>()>& expected)
     {
-        std::vector<std::unique_ptr<TempDirectory>> killed;
+        std::vector<std::unique_ptr<TempDirectory>> launches;
         for (int step = 1;; ++step)
         {
             auto data = std::make_unique<TempDirectory>();
             data->Write("progress.json", nlohmann::json{{"PlayerGold", StartingGold}}.dump());
             const bool isKilled = IsKilledAtStep(data->Path(), step, act);
-            killed.push_back(std::move(data));
+            launches.push_back(std::move(data));
             if (!isKilled || HasFailure())
                 break;
         }
@@ -51,20 +51,20 @@ protected:
 
         std::set<Belongings> seen;
         std::vector<Belongings> states;
-        for (const auto& data : killed)
+        for (std::size_t launch = 0; launch < launches.size(); ++launch)
         {
-            game.Setup.DataDirectory = data->Path();
+            game.Setup.DataDirectory = launches[launch]->Path();
             game.LaunchToLobby();
             states = expected();
-            seen.insert(Read());
-            EXPECT_THAT(states, Contains(Read())) << "killed at step " << &data - killed.data() + 1;
+            const Belongings state = Read();
+            seen.insert(state);
+            if (launch + 1 < launches.size())
+                EXPECT_THAT(states, Contains(state)) << "killed at step " << launch + 1;
+            else
+                EXPECT_EQ(state, states.back()) << "not killed";
             game.Quit();
         }
         EXPECT_THAT(seen, UnorderedElementsAreArray(states));
-        game.Setup.DataDirectory = killed.back()->Path();
-        game.LaunchToLobby();
-        EXPECT_EQ(Read(), states.back());
-        game.Quit();
     }
 
     static Belongings Read()
