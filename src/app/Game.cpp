@@ -24,8 +24,8 @@ struct Game::Engine
 {
     explicit Engine(const GameSetup& setup)
         : Log(setup.DataDirectory / "game.log"), Culture(setup.CultureName), Random(setup.Seed),
-          Assets(setup.AssetDirectories), SaveStore(setup.DataDirectory), Preferences(setup.DataDirectory),
-          Services(setup.Services), Jobs(setup.Jobs)
+          Assets(setup.AssetDirectories), SaveStore(setup.DataDirectory, setup.AfterSaveStep),
+          Preferences(setup.DataDirectory), Services(setup.Services), Jobs(setup.Jobs)
     {
         Application.ProductName = "Sector Ten";
         Application.Identifier = "com.example.sectorten";

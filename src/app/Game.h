@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/ecs/Jobs.h"
 #include "engine/services/ServiceSetup.h"
+#include "engine/storage/Files.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,8 @@ struct GameSetup
     engine::Device Host;
     engine::ServiceSetup Services;
     engine::ecs::JobSettings Jobs;
+    /// Runs between the steps of every write of the progress, so that a test can kill the game at each of them.
+    engine::WriteObserver AfterSaveStep;
 };
 
 /// The whole game without a window: it owns the engine's objects, loads the scene and steps it frame by frame.

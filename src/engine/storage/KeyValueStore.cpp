@@ -39,14 +39,15 @@ fs::path AsidePath(const fs::path& path)
             return aside;
 }
 
-/// Links the file where it can: were it gone when the power failed, the next launch would take the player for new.
+/// Links or copies the file, and never moves it: were it gone when the power failed, the next launch would take the
+/// player for new.
 void SetAside(const fs::path& path)
 {
     const fs::path aside = AsidePath(path);
     std::error_code error;
     fs::create_hard_link(path, aside, error);
     if (error)
-        fs::rename(path, aside);
+        fs::copy_file(path, aside);
 }
 
 } // namespace
@@ -65,8 +66,14 @@ KeyValueStore::KeyValueStore(fs::path path, WriteObserver afterWriteStep)
 
     if (std::optional<Values> values = ReadValues(path_))
         values_ = std::move(*values);
-    else if (IsPresent(path_))
+    else if (IsPresent(path_) || IsPresent(BackupPath()))
         Recover();
+}
+
+KeyValueStore::ChangeScope::~ChangeScope()
+{
+    if (--store_.openScopes_ == 0)
+        store_.Flush();
 }
 
 bool KeyValueStore::GetBool(std::string_view key, bool fallback) const
@@ -110,12 +117,14 @@ std::optional<KeyValueStore::Values> KeyValueStore::ReadValues(const fs::path& p
     {
         if (value.is_boolean())
             values.emplace(key, value.get<bool>());
-        else if (value.is_number_integer() && Fits<int>(value))
-            values.emplace(key, value.get<int>());
+        else if (value.is_number() && Fits<int>(value) && std::trunc(value.get<double>()) == value.get<double>())
+            values.emplace(key, static_cast<int>(value.get<double>()));
         else if (value.is_number() && Fits<float>(value))
             values.emplace(key, value.get<float>());
         else if (value.is_string())
             values.emplace(key, value.get<std::string>());
+        else
+            values.emplace(key, Unreadable{value.dump()});
     }
     return values;
 }
@@ -124,8 +133,27 @@ template <class T>
 T KeyValueStore::Read(std::string_view key, T fallback) const
 {
     const auto entry = values_.find(key);
-    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
-    return value ? *value : fallback;
+    if (entry == values_.end())
+        return fallback;
+    if (const T* value = std::get_if<T>(&entry->second))
+        return *value;
+    if constexpr (std::is_same_v<T, float>)
+        if (const int* whole = std::get_if<int>(&entry->second))
+            return static_cast<float>(*whole);
+    constexpr std::array TypeNames{"true or false", "a whole number", "a number", "text"};
+    ReportUnreadable(key, TypeNames.at(Value(fallback).index()));
+    return fallback;
+}
+
+void KeyValueStore::ReportUnreadable(std::string_view key, std::string_view type) const
+{
+    if (!reportedKeys_.emplace(key).second)
+        return;
+    Log::Warning(
+        "{}: {} holds {}, which can't be read as {}, so it reads as its default. The file is kept as {} before "
+        "the next save.",
+        path_.string(), key, JsonOf(values_.find(key)->second), type, AsidePath(path_).filename().string());
+    isDamaged_ = true;
 }
 
 void KeyValueStore::Set(std::string_view key, Value value)
@@ -139,20 +167,36 @@ void KeyValueStore::Set(std::string_view key, Value value)
     Flush();
 }
 
+std::string KeyValueStore::JsonOf(const Value& value)
+{
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Unreadable>)
+                return held.Json;
+            else
+                return nlohmann::json(held).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        },
+        value);
+}
+
 std::string KeyValueStore::Serialized() const
 {
     constexpr int Indent = 2;
     auto object = nlohmann::json::object();
     for (const auto& [key, value] : values_)
-        object[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+        object[key] = nlohmann::json::parse(JsonOf(value));
     return object.dump(Indent, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
 void KeyValueStore::Recover()
 {
     const std::optional<Values> lastGood = ReadValues(BackupPath());
-    Log::Warning("{} can't be read. It is kept as {}, and {}.", path_.string(), AsidePath(path_).filename().string(),
-                 lastGood ? "the last good file is used" : "the defaults are used");
+    const std::string_view replacement = lastGood ? "the last good file is used" : "the defaults are used";
+    if (IsPresent(path_))
+        Log::Warning("{} can't be read. It is kept as {}, and {}.", path_.string(),
+                     AsidePath(path_).filename().string(), replacement);
+    else
+        Log::Warning("{} is missing, and {}.", path_.string(), replacement);
     values_ = lastGood.value_or(Values{});
     isDamaged_ = true;
     hasUnwrittenChanges_ = true;
@@ -174,13 +218,14 @@ void KeyValueStore::Flush()
 {
     try
     {
-        if (!hasUnwrittenChanges_ || !Claim())
+        if (!hasUnwrittenChanges_ || openScopes_ > 0 || !Claim())
             return;
         if (isDamaged_)
         {
             if (IsPresent(BackupPath()) && !ReadValues(BackupPath()))
                 fs::rename(BackupPath(), AsidePath(BackupPath()));
-            SetAside(path_);
+            if (IsPresent(path_))
+                SetAside(path_);
             isDamaged_ = false;
         }
         const std::string text = Serialized();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,17 +16,33 @@ namespace engine
 
 /// Typed values under text keys, kept as one flat JSON object in a file and in its twin, "<name>.backup".
 ///
-/// Every change is written at once and atomically. Nothing here throws: a file that can't be read is set aside in
-/// favour of the backup, and a write that fails is logged and made good by the next. While another copy of the game
-/// has the file, changes stay in memory.
+/// Every change is written at once and atomically, unless a ChangeScope holds it back. Nothing here throws: a file that
+/// can't be read, or a missing one, is replaced by the backup, and a write that fails is logged and made good by the
+/// next. A file with a value that can't be read is kept aside before anything overwrites it. While another copy of the
+/// game has the file, changes stay in memory.
 class KeyValueStore
 {
 public:
+    /// While one lasts, changes stay in memory; when the last one ends, they reach the file in one write. Killed at
+    /// any moment, the next launch finds all of them or none.
+    class ChangeScope
+    {
+    public:
+        explicit ChangeScope(KeyValueStore& store) : store_(store) { ++store_.openScopes_; }
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+        ~ChangeScope();
+
+    private:
+        KeyValueStore& store_;
+    };
+
     explicit KeyValueStore(std::filesystem::path path, WriteObserver afterWriteStep = {});
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
 
-    // A key that is absent, or holds another type, reads as the fallback.
+    // A key that is absent, or holds another type, reads as the fallback; the latter is logged. A whole number reads
+    // as an int or a float, whether or not it was written with a fraction.
 
     bool GetBool(std::string_view key, bool fallback = false) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -39,7 +56,13 @@ public:
     void DeleteKey(std::string_view key);
 
 private:
-    using Value = std::variant<bool, int, float, std::string>;
+    /// A value of no type that the store reads, in JSON. It is written back as it was until something replaces it.
+    struct Unreadable
+    {
+        std::string Json;
+        bool operator==(const Unreadable&) const = default;
+    };
+    using Value = std::variant<bool, int, float, std::string, Unreadable>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// None for anything but a readable file with a JSON object in it.
@@ -48,9 +71,13 @@ private:
     template <class T>
     T Read(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
+    static std::string JsonOf(const Value& value);
     std::string Serialized() const;
     std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
 
+    /// Logs a value that can't be read as `type`, once a key, and keeps its file for the player to look at.
+    void ReportUnreadable(std::string_view key, std::string_view type) const;
+    /// Takes the backup in place of a file that is missing or can't be read.
     void Recover();
     /// False when another copy of the game was first.
     bool Claim();
@@ -60,8 +87,10 @@ private:
     WriteObserver afterWriteStep_;
     Values values_;
     std::optional<FileLock> lock_;
-    /// The file on disk can't be read, and must be set aside before it is replaced.
-    bool isDamaged_ = false;
+    int openScopes_ = 0;
+    /// The file on disk can't be read, or holds a value that can't, and must be set aside before it is replaced.
+    mutable bool isDamaged_ = false;
+    mutable std::set<std::string, std::less<>> reportedKeys_;
     bool hasUnwrittenChanges_ = false;
     bool hasLastWriteFailed_ = false;
 };
@@ -70,7 +99,10 @@ private:
 class SaveStore : public KeyValueStore, public Ambient<SaveStore>
 {
 public:
-    explicit SaveStore(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / "progress.json") {}
+    explicit SaveStore(const std::filesystem::path& dataDirectory, WriteObserver afterWriteStep = {})
+        : KeyValueStore(dataDirectory / "progress.json", std::move(afterWriteStep))
+    {
+    }
 };
 
 /// What the services remember about the player.

@@ -71,6 +71,7 @@ int ReadWithin(std::string_view key, int fallback, int lowest, int highest)
 void GameDataManager::OnCreate()
 {
     IsWatchAD_StartUnit = false;
+    const auto launch = SaveTogether();
     SetIsSkip_AD(false);
     ClearAdvertiseUpgradde(false);
 }
@@ -90,6 +91,11 @@ void GameDataManager::OnStart()
         this->*level.Cache = ReadWithin(level.Key, 1, 1, tables.TopLevel(track));
     });
     CachedHighScoreSector = ReadWithin(BestSectorKey, 1, 1, tables.SectorDictionaty.Count());
+}
+
+KeyValueStore::ChangeScope GameDataManager::SaveTogether() const
+{
+    return KeyValueStore::ChangeScope(SaveStore::Get());
 }
 
 void GameDataManager::SetGold(int gold)
@@ -141,56 +147,41 @@ void GameDataManager::SetHighScoreSector(int sector)
     SaveStore::Get().SetInt(BestSectorKey, sector);
 }
 
-int GameDataManager::Level(PlayerStatType track) const
+template <class Track>
+int GameDataManager::Level(Track track) const
 {
     return this->*SavedLevelOf(track).Cache;
 }
 
-int GameDataManager::Level(WeaponType track) const
-{
-    return this->*SavedLevelOf(track).Cache;
-}
-
-void GameDataManager::SetLevel(PlayerStatType track, int level)
+template <class Track>
+void GameDataManager::SetLevel(Track track, int level)
 {
     this->*SavedLevelOf(track).Cache = level;
     SaveStore::Get().SetInt(SavedLevelOf(track).Key, level);
 }
 
-void GameDataManager::SetLevel(WeaponType track, int level)
-{
-    this->*SavedLevelOf(track).Cache = level;
-    SaveStore::Get().SetInt(SavedLevelOf(track).Key, level);
-}
-
-bool GameDataManager::GetAdvertiseUpgrade(PlayerStatType track) const
+template <class Track>
+bool GameDataManager::GetAdvertiseUpgrade(Track track) const
 {
     return SaveStore::Get().GetBool(OfferKey(track));
 }
 
-bool GameDataManager::GetAdvertiseUpgrade(WeaponType track) const
-{
-    return SaveStore::Get().GetBool(OfferKey(track));
-}
-
-void GameDataManager::SetAdvertiseUpgrade(PlayerStatType track, bool isWatch)
-{
-    SaveStore::Get().SetBool(OfferKey(track), isWatch);
-}
-
-void GameDataManager::SetAdvertiseUpgrade(WeaponType track, bool isWatch)
+template <class Track>
+void GameDataManager::SetAdvertiseUpgrade(Track track, bool isWatch)
 {
     SaveStore::Get().SetBool(OfferKey(track), isWatch);
 }
 
 void GameDataManager::ClearAdvertiseUpgradde(bool isWatch)
 {
+    const auto offers = SaveTogether();
     ForEachTrack([&](auto track) { SetAdvertiseUpgrade(track, isWatch); });
 }
 
 void GameDataManager::OnCacheClear()
 {
     SaveStore& store = SaveStore::Get();
+    const auto erasure = SaveTogether();
     // The two places go with the count: left behind, they would show soldiers that no run has.
     for (const std::string_view key : {GoldKey, SoundKey, SkipAdKey, UnitCountKey, LeftUnitKey, RightUnitKey})
         store.DeleteKey(key);
@@ -198,3 +189,12 @@ void GameDataManager::OnCacheClear()
     store.DeleteKey(BestSectorKey);
     ForEachTrack([&](auto track) { store.DeleteKey(OfferKey(track)); });
 }
+
+template int GameDataManager::Level(PlayerStatType) const;
+template int GameDataManager::Level(WeaponType) const;
+template void GameDataManager::SetLevel(PlayerStatType, int);
+template void GameDataManager::SetLevel(WeaponType, int);
+template bool GameDataManager::GetAdvertiseUpgrade(PlayerStatType) const;
+template bool GameDataManager::GetAdvertiseUpgrade(WeaponType) const;
+template void GameDataManager::SetAdvertiseUpgrade(PlayerStatType, bool);
+template void GameDataManager::SetAdvertiseUpgrade(WeaponType, bool);

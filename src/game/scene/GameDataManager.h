@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/Singletons/MonoSingleton.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/Data/UpgradeTracks.h"
 
-/// The player's progress. Reading comes from the cache; every setter also saves at once.
+/// The player's progress. Reading comes from the cache; every setter also saves at once, or with the rest of its
+/// SaveTogether scope.
 class GameDataManager : public MonoSingleton<GameDataManager>
 {
 public:
@@ -28,6 +30,10 @@ public:
     int CachedWeaponFlameThrowerLv = 1;
     int CachedHighScoreSector = 1;
 
+    /// The changes made while it lasts are saved together when it ends: a purchase or a reward is kept whole or not
+    /// at all, whenever the game is killed.
+    [[nodiscard]] engine::KeyValueStore::ChangeScope SaveTogether() const;
+
     int Gold() const { return CachedGold; }
     void SetGold(int gold);
     /// Stops at the largest int.
@@ -50,12 +56,12 @@ public:
     /// Reports the new best to the analytics too.
     void SetHighScoreSector(int sector);
 
-    // Upgrade levels, by track and by name
+    // Upgrade levels, by track (PlayerStatType or WeaponType) and by name
 
-    int Level(PlayerStatType track) const;
-    int Level(WeaponType track) const;
-    void SetLevel(PlayerStatType track, int level);
-    void SetLevel(WeaponType track, int level);
+    template <class Track>
+    int Level(Track track) const;
+    template <class Track>
+    void SetLevel(Track track, int level);
 
     int PlayerSpeedLv() const { return CachedPlayerSpeedLv; }
     int PlayerAttackLv() const { return CachedPlayerAttackLv; }
@@ -76,10 +82,10 @@ public:
 
     // Whether the lobby offers a track's next level for an advertisement
 
-    bool GetAdvertiseUpgrade(PlayerStatType track) const;
-    bool GetAdvertiseUpgrade(WeaponType track) const;
-    void SetAdvertiseUpgrade(PlayerStatType track, bool isWatch);
-    void SetAdvertiseUpgrade(WeaponType track, bool isWatch);
+    template <class Track>
+    bool GetAdvertiseUpgrade(Track track) const;
+    template <class Track>
+    void SetAdvertiseUpgrade(Track track, bool isWatch);
     /// Sets the flag of every track.
     void ClearAdvertiseUpgradde(bool isWatch);
 

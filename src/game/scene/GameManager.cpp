@@ -206,8 +206,12 @@ void GameManager::OnGameResultSetting(bool isVictory)
     ECS_SpawnSystem->Enabled = false;
     IsPlayingGame = false;
     RemoveFieldItems();
-    GameDataManager::Instance()->SetGold(PlayerGold);
-    UIManager::Instance()->OnResultUISetting(isVictory);
+    {
+        // The run's gold and the best sector that the result screen saves are one save.
+        const auto runEnd = GameDataManager::Instance()->SaveTogether();
+        GameDataManager::Instance()->SetGold(PlayerGold);
+        UIManager::Instance()->OnResultUISetting(isVictory);
+    }
     SoundManager::Instance()->OnChangeBMG(BgmType::BGM_Lobby);
     OrvaneRequestReviewController::Instance()->IsRequestReview(1, {});
 }

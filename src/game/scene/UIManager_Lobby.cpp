@@ -30,13 +30,15 @@ int StartUnitPrice()
     return FloorToInt(static_cast<float>(tables.UnitPrice) * std::pow(tables.UnitPriceIncreaseRate, bought));
 }
 
-/// Gives places to soldiers that the progress counts without saying where they stand.
+/// Gives places to soldiers that the progress counts without saying where they stand. A purchase saves the place and
+/// the count together, so only files from older versions of the game need this.
 void RepairStartUnits(GameDataManager& progress)
 {
     constexpr int MostStartUnits = 3;
     if (progress.HasLeftStartUnit() || progress.HasRightStartUnit())
         return;
     const int count = progress.PlayerStartUnitCount();
+    const auto repair = progress.SaveTogether();
     if (count > 1)
         progress.SetHasLeftStartUnit(true);
     if (count > 2)
@@ -162,6 +164,7 @@ void UIManager::OnClickBuyPlusUnit(int order)
     if (progress.Gold() < price || progress.PlayerStartUnitCount() >= TableManager::Instance()->UnitMaxCount - 1)
         return;
 
+    const auto purchase = progress.SaveTogether();
     if (order == Left)
         progress.SetHasLeftStartUnit(true);
     else

@@ -2,10 +2,32 @@
 
 #include "engine/core/Culture.h"
 #include "game/scene/GameDataManager.h"
+#include "game/scene/GameManager.h"
+#include "game/scene/SoundManager.h"
 #include "game/scene/TableManager.h"
 #include "game/scene/UIManager.h"
 
 using namespace engine;
+
+namespace
+{
+
+/// What the advertisement that pays for a level is reported as.
+eTrackAdsType AdPurposeOf(PlayerStatType track)
+{
+    constexpr std::array Purposes{eTrackAdsType::UpgradeSpeed, eTrackAdsType::UpgradeAttack, eTrackAdsType::UpgradeHp};
+    return Purposes.at(static_cast<std::size_t>(track) - 1);
+}
+
+eTrackAdsType AdPurposeOf(WeaponType track)
+{
+    constexpr std::array Purposes{eTrackAdsType::UpgradePistol, eTrackAdsType::UpgradeRifle,
+                                  eTrackAdsType::UpgradeShotGun, eTrackAdsType::UpgradeLauncher,
+                                  eTrackAdsType::UpgradeFlameThrower};
+    return Purposes.at(static_cast<std::size_t>(track) - 1);
+}
+
+} // namespace
 
 template <class Track>
 std::optional<int> UpgradeTrack<Track>::NextPrice() const
@@ -53,11 +75,34 @@ bool UpgradeTrack<Track>::Raise(bool isAD) const
         return false;
 
     GameDataManager& progress = *GameDataManager::Instance();
+    const auto purchase = progress.SaveTogether();
     if (!isAD)
         progress.SetGold(progress.Gold() - *price);
     progress.SetLevel(track_, progress.Level(track_) + 1);
     progress.SetAdvertiseUpgrade(track_, !isAD && NextPrice() && !IsAffordable());
     return true;
+}
+
+template <class Track>
+void UpgradeTrack<Track>::Buy(bool isAD) const
+{
+    if (isAD)
+        GameManager::Instance()->OnRewardedAd([track = track_] { UpgradeTrack(track).Upgrade(true); }, {},
+                                              AdPurposeOf(track_));
+    else
+        Upgrade(false);
+}
+
+template <class Track>
+void UpgradeTrack<Track>::Upgrade(bool isAD) const
+{
+    if (!Raise(isAD))
+        return;
+    if constexpr (std::is_same_v<Track, PlayerStatType>)
+        if (track_ == PlayerStatType::HEALTH)
+            TableManager::Instance()->OnHealthUpgrade();
+    UIManager::Instance()->RefreshLobbyGold(true);
+    SoundManager::Instance()->OnPlaySFX(SfxType::UI_Upgrade);
 }
 
 template class UpgradeTrack<PlayerStatType>;

@@ -24,11 +24,15 @@ public:
     bool IsObtainable() const;
     /// Also withdraws the advertisement offer once the gold is enough.
     void Show(const PurchaseWidgets& row, std::string_view topLevelCaption) const;
+    /// The press of a row's buy button: `isAD` pays with an advertisement instead of gold. Shows the lobby for the
+    /// new level.
+    void Buy(bool isAD) const;
+
+private:
     /// Pays for the next level and saves it. When the gold that is left does not reach to the level after, that one
     /// is offered for an advertisement. False, with nothing changed, at the top level or when the gold is short.
     [[nodiscard]] bool Raise(bool isAD) const;
-
-private:
+    void Upgrade(bool isAD) const;
     std::optional<int> NextPrice() const;
     bool IsAffordable() const;
 

@@ -1,11 +1,7 @@
 #include "game/scene/UpgradeUIManager.h"
 
 #include "game/Data/UpgradeTracks.h"
-#include "game/scene/GameManager.h"
-#include "game/scene/SoundManager.h"
-#include "game/scene/TableManager.h"
 #include "game/scene/UIManager.h"
-#include "game/scene/UpgradeTrack.h"
 
 using namespace engine;
 
@@ -23,24 +19,4 @@ void UpgradeUIManager::OnRefresh()
         track.Show(rows[i], "Level MAX");
         dots[i]->SetActive(track.IsObtainable());
     }
-}
-
-void UpgradeUIManager::OnClickBtnProcess(PlayerStatType type, bool isAD)
-{
-    constexpr std::array Purposes{eTrackAdsType::UpgradeSpeed, eTrackAdsType::UpgradeAttack, eTrackAdsType::UpgradeHp};
-    if (isAD)
-        GameManager::Instance()->OnRewardedAd([this, type] { UpgradeProcess(type, true); }, {},
-                                              Purposes.at(static_cast<std::size_t>(type) - 1));
-    else
-        UpgradeProcess(type, false);
-}
-
-void UpgradeUIManager::UpgradeProcess(PlayerStatType type, bool isAD)
-{
-    if (!UpgradeTrack(type).Raise(isAD))
-        return;
-    if (type == PlayerStatType::HEALTH)
-        TableManager::Instance()->OnHealthUpgrade();
-    UIManager::Instance()->RefreshLobbyGold(true);
-    SoundManager::Instance()->OnPlaySFX(SfxType::UI_Upgrade);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "game/Data/GameEnums.h"
+#include "game/scene/UpgradeTrack.h"
 
 /// The lobby's army tab: a row for each of the squad's stats. `isAD` pays with an advertisement instead of gold.
 class UpgradeUIManager final : public engine::Behaviour
@@ -17,9 +17,9 @@ public:
 
     void OnRefresh();
 
-    void OnClickSpeedUpgrade(bool isAD) { OnClickBtnProcess(PlayerStatType::SPEED, isAD); }
-    void OnClickAttackUpgrade(bool isAD) { OnClickBtnProcess(PlayerStatType::ATTACK, isAD); }
-    void OnClickHealthUpgrade(bool isAD) { OnClickBtnProcess(PlayerStatType::HEALTH, isAD); }
+    void OnClickSpeedUpgrade(bool isAD) { UpgradeTrack(PlayerStatType::SPEED).Buy(isAD); }
+    void OnClickAttackUpgrade(bool isAD) { UpgradeTrack(PlayerStatType::ATTACK).Buy(isAD); }
+    void OnClickHealthUpgrade(bool isAD) { UpgradeTrack(PlayerStatType::HEALTH).Buy(isAD); }
 
     BOOST_DESCRIBE_CLASS(UpgradeUIManager, (),
                          (Lobby_SpeedNoti, Lobby_AttackNoti, Lobby_HealthNoti, Lobby_SpeedLevelText,
@@ -29,8 +29,4 @@ public:
                           Lobby_AttackPriceText, Lobby_HealthPriceText, OnClickSpeedUpgrade, OnClickAttackUpgrade,
                           OnClickHealthUpgrade),
                          (), ())
-
-private:
-    void OnClickBtnProcess(PlayerStatType type, bool isAD);
-    void UpgradeProcess(PlayerStatType type, bool isAD);
 };

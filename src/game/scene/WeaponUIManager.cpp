@@ -1,11 +1,8 @@
 #include "game/scene/WeaponUIManager.h"
 
 #include "game/Data/UpgradeTracks.h"
-#include "game/scene/GameManager.h"
-#include "game/scene/SoundManager.h"
 #include "game/scene/TableManager.h"
 #include "game/scene/UIManager.h"
-#include "game/scene/UpgradeTrack.h"
 
 #include <algorithm>
 
@@ -53,24 +50,4 @@ void WeaponUIManager::OnTabNotiUpdate()
 {
     GoUpgradeTabNoti->SetActive(
         std::ranges::any_of(WeaponTracks, [](WeaponType type) { return UpgradeTrack(type).IsObtainable(); }));
-}
-
-void WeaponUIManager::OnClickBtnProcess(WeaponType type, bool isAD)
-{
-    constexpr std::array Purposes{eTrackAdsType::UpgradePistol, eTrackAdsType::UpgradeRifle,
-                                  eTrackAdsType::UpgradeShotGun, eTrackAdsType::UpgradeLauncher,
-                                  eTrackAdsType::UpgradeFlameThrower};
-    if (isAD)
-        GameManager::Instance()->OnRewardedAd([this, type] { UpgradeProcess(type, true); }, {},
-                                              Purposes.at(RowOf(type)));
-    else
-        UpgradeProcess(type, false);
-}
-
-void WeaponUIManager::UpgradeProcess(WeaponType type, bool isAD)
-{
-    if (!UpgradeTrack(type).Raise(isAD))
-        return;
-    UIManager::Instance()->RefreshLobbyGold(true);
-    SoundManager::Instance()->OnPlaySFX(SfxType::UI_Upgrade);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "game/Data/GameEnums.h"
+#include "game/scene/UpgradeTrack.h"
 
 #include <array>
 
@@ -25,11 +25,11 @@ public:
     /// Shows the tab's dot while some row has an upgrade to be had.
     void OnTabNotiUpdate();
 
-    void OnClickPistolUpgrade(bool isAD) { OnClickBtnProcess(WeaponType::PISTOL, isAD); }
-    void OnClickRifleUpgrade(bool isAD) { OnClickBtnProcess(WeaponType::RIFLE, isAD); }
-    void OnClickShotGunUpgrade(bool isAD) { OnClickBtnProcess(WeaponType::SHOT_GUN, isAD); }
-    void OnClickLauncherUpgrade(bool isAD) { OnClickBtnProcess(WeaponType::LAUNCHER, isAD); }
-    void OnClickFlameThrowerUpgrade(bool isAD) { OnClickBtnProcess(WeaponType::FLAME_THROWER, isAD); }
+    void OnClickPistolUpgrade(bool isAD) { UpgradeTrack(WeaponType::PISTOL).Buy(isAD); }
+    void OnClickRifleUpgrade(bool isAD) { UpgradeTrack(WeaponType::RIFLE).Buy(isAD); }
+    void OnClickShotGunUpgrade(bool isAD) { UpgradeTrack(WeaponType::SHOT_GUN).Buy(isAD); }
+    void OnClickLauncherUpgrade(bool isAD) { UpgradeTrack(WeaponType::LAUNCHER).Buy(isAD); }
+    void OnClickFlameThrowerUpgrade(bool isAD) { UpgradeTrack(WeaponType::FLAME_THROWER).Buy(isAD); }
 
     BOOST_DESCRIBE_CLASS(WeaponUIManager, (),
                          (GoUpgradeTabNoti, LevelTexts, AtkStatTexts, FireRateStatTexts, BulletStatTexts,
@@ -40,6 +40,4 @@ public:
 
 private:
     void RefreshRow(WeaponType type);
-    void OnClickBtnProcess(WeaponType type, bool isAD);
-    void UpgradeProcess(WeaponType type, bool isAD);
 };

@@ -68,16 +68,48 @@ TEST_F(KeyValueStoreTest, EveryTypeIsThereAtTheNextLaunchAndADeletedKeyIsNot)
     EXPECT_FALSE(store.HasKey("Gone"));
 }
 
-TEST_F(KeyValueStoreTest, AValueOfTheWrongTypeReadsAsItsDefaultAndCostsNoOther)
+TEST_F(KeyValueStoreTest, AWholeNumberReadsAsANumberOfEitherTypeWithOrWithoutAFraction)
 {
+    data.Write("store.json", R"({"Gold": 777777.0, "Kills": 1e3, "Rate": 2})");
+    const KeyValueStore store = Open();
+    EXPECT_EQ(store.GetInt("Gold"), 777777);
+    EXPECT_EQ(store.GetInt("Kills"), 1000);
+    EXPECT_EQ(store.GetFloat("Rate"), 2);
+    EXPECT_THAT(TestLog::Get().Lines, testing::IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, AValueThatCannotBeReadIsLoggedAndItsFileKeptBeforeTheNextSave)
+{
+    int damaged = 0;
     for (const std::string stranger : {"\"12\"", "true", "1.5", "2147483648", "1e300", "null", "[12]", "{}"})
     {
-        data.Write("store.json", R"({"Level": 4, "Gold": )" + stranger + "}");
-        const KeyValueStore store = Open();
-        EXPECT_EQ(store.GetInt("Gold", 7), 7) << stranger;
-        EXPECT_EQ(store.GetInt("Level"), 4) << stranger;
-        EXPECT_FALSE(store.GetBool("Level"));
+        SCOPED_TRACE(stranger);
+        const std::string file = R"({"Level": 4, "Gold": )" + stranger + "}";
+        data.Write("store.json", file);
+        {
+            KeyValueStore store = Open();
+            EXPECT_EQ(store.GetInt("Gold", 7), 7);
+            EXPECT_EQ(store.GetInt("Gold", 7), 7);
+            EXPECT_EQ(store.GetInt("Level"), 4);
+            EXPECT_THAT(
+                TestLog::Get().TakeLines(),
+                ElementsAre(testing::AllOf(HasSubstr("Gold holds "), HasSubstr("can't be read as a whole number"),
+                                           HasSubstr(fmt::format("damaged-{}", damaged + 1)))));
+            store.SetInt("Level", 5);
+        }
+        EXPECT_EQ(data.Read("store.json.damaged-" + std::to_string(++damaged)), file);
+        EXPECT_EQ(Open().GetInt("Level"), 5);
     }
+}
+
+TEST_F(KeyValueStoreTest, AMissingFileIsTakenFromItsBackupAndSaysSo)
+{
+    Open().SetInt("Gold", 5);
+    fs::remove(path);
+    EXPECT_EQ(Open().GetInt("Gold"), 5);
+    EXPECT_THAT(TestLog::Get().TakeLines(),
+                ElementsAre(HasSubstr("store.json is missing, and the last good file is used")));
+    EXPECT_EQ(data.Read("store.json"), data.Read("store.json.backup"));
 }
 
 TEST_F(KeyValueStoreTest, AWriteThatChangesNothingTouchesNoDisk)
@@ -86,6 +118,29 @@ TEST_F(KeyValueStoreTest, AWriteThatChangesNothingTouchesNoDisk)
     KeyValueStore store(path, [] { ADD_FAILURE() << "it wrote"; });
     store.SetInt("Gold", 5);
     store.DeleteKey("Absent");
+}
+
+TEST_F(KeyValueStoreTest, ChangesInAScopeReachTheFileInOneWriteWhenTheLastScopeEnds)
+{
+    int steps = 0;
+    KeyValueStore store(path, [&] { ++steps; });
+    store.SetInt("Level", 1);
+    const int stepsOfOneWrite = std::exchange(steps, 0);
+    const std::string before = data.Read("store.json");
+    {
+        const KeyValueStore::ChangeScope purchase(store);
+        store.SetInt("Gold", 5);
+        {
+            const KeyValueStore::ChangeScope part(store);
+            store.SetInt("Level", 2);
+        }
+        store.SetBool("Offer", true);
+        EXPECT_EQ(steps, 0);
+        EXPECT_EQ(data.Read("store.json"), before);
+    }
+    EXPECT_EQ(steps, stepsOfOneWrite);
+    EXPECT_EQ(data.Read("store.json"), data.Read("store.json.backup"));
+    EXPECT_THAT(data.Read("store.json"), testing::AllOf(HasSubstr("\"Gold\": 5"), HasSubstr("\"Level\": 2")));
 }
 
 TEST_F(KeyValueStoreTest, ASaveCutShortAtAnyStepReadsAsTheOldOrTheNew)

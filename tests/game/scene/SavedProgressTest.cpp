@@ -114,14 +114,41 @@ TEST_F(SavedProgressTest, ALevelOrSectorWithoutARowIsReadAsTheNearestAndTheGameP
     }
 }
 
-TEST_F(SavedProgressTest, ErasingTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
+TEST_F(SavedProgressTest, ErasingIsOneWriteTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
 {
+    int steps = 0;
+    game.Setup.AfterSaveStep = [&] { ++steps; };
     LaunchWith(veteran);
+    steps = 0;
+    Progress().SetGold(1);
+    const int stepsOfOneWrite = std::exchange(steps, 0);
     Progress().OnCacheClear();
+    EXPECT_EQ(steps, stepsOfOneWrite);
     EXPECT_EQ(Saved(), nlohmann::json::object());
-    EXPECT_EQ(Progress().Gold(), 1234);
+    EXPECT_EQ(Progress().Gold(), 1);
     game.LaunchToLobby();
     ExpectANewPlayer();
+}
+
+TEST_F(SavedProgressTest, AProgressFileThatIsGoneOrHoldsOddValuesLosesNothing)
+{
+    LaunchWith(veteran);
+    game.Quit();
+    std::filesystem::remove(game.Data.Path() / "progress.json");
+    game.LaunchToLobby();
+    EXPECT_EQ(Belongings(), std::tuple(1234, false, 2, true, false, 6));
+    EXPECT_THAT(game.Data.Read("game.log"),
+                testing::HasSubstr("progress.json is missing, and the last good file is used"));
+
+    nlohmann::json odd = veteran;
+    odd["PlayerGold"] = 777777.0;
+    odd["PlayerSpeedLv"] = "4";
+    LaunchWith(odd);
+    EXPECT_EQ(Progress().Gold(), 777777);
+    EXPECT_EQ(Progress().PlayerSpeedLv(), 1);
+    EXPECT_EQ(TestLog::Get().LinesWith("PlayerSpeedLv holds \"4\"").size(), 1);
+    Progress().SetGold(1);
+    EXPECT_EQ(nlohmann::json::parse(game.Data.Read("progress.json.damaged-1"))["PlayerSpeedLv"], "4");
 }
 
 TEST_F(SavedProgressTest, GoldStopsAtTheLargestValueWhereverItComesFrom)
