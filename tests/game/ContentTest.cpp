@@ -118,14 +118,14 @@ TEST_F(ContentTest, EveryWeaponHasItsRowItsClassItsIconAndItsGradesArtwork)
         EXPECT_GE(row.GRADE, 1);
         EXPECT_LE(row.GRADE, std::ssize(Ui().SprWeaponBackgrounds));
     }
+    EXPECT_EQ(std::ssize(Ui().SprWeaponBackgrounds), WeaponGradeCount);
 }
 
 TEST_F(ContentTest, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
 {
     for (const auto& [key, box] : Tables().DropBoxDictionary)
-        EXPECT_THAT((std::array{box.GROUP1_ITEM_TYPE, box.GROUP2_ITEM_TYPE, box.GROUP3_ITEM_TYPE, box.GROUP4_ITEM_TYPE,
-                                box.GROUP5_ITEM_TYPE}),
-                    testing::Each(testing::AnyOf("GOLD", "HEALTH")));
+        for (const FieldItem& item : box)
+            EXPECT_THAT(item.ItemType, testing::AnyOf(FieldItemType::GOLD, FieldItemType::HEALTH)) << key;
     EXPECT_EQ(Tables().GetWeaponData(Tables().DefaultWeaponIndex).WEAPON_DETAIL_TYPE, WeaponDetailType::OneHandGun);
     for (const auto& [key, weights] : Tables().DropWeaponDictionary)
         EXPECT_EQ(weights.ONE_HAND_GUN_RATE, 0) << key;
