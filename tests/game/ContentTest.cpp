@@ -191,3 +191,14 @@ TEST_F(ContentTest, EveryDropOutshootsTheDefaultWeaponAndEachUpgradedWeaponItsPl
         }
     }
 }
+
+TEST(ShippedAssetsTest, WhatOnlyTheBakeReadsStaysInTheSourceTree)
+{
+    for (const char* path : {"scenes/battle.json", "scenes/spawn_areas.json", "scenes/spawn_groups.json",
+                             "templates/battle", "templates/shots", "templates/zombies"})
+    {
+        EXPECT_TRUE(std::filesystem::exists(AuthoredAssetDirectory() / path)) << path;
+        EXPECT_FALSE(std::filesystem::exists(BuiltAssetDirectory() / path)) << path;
+    }
+    EXPECT_TRUE(std::filesystem::exists(BuiltAssetDirectory() / "baked/battle.scene"));
+}
