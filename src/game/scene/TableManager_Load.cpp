@@ -50,7 +50,7 @@ void Require(bool isMet, const PackedTables& file, const Row& row, std::string_v
         file.Cell(row, column).FailExpecting(what);
 }
 
-/// The states of holding a weapon that the squad plays: `key`_IDLE and `key`_WALK.
+/// The states that a soldier plays with the weapon in hand, named as PlayerUnitController names them.
 std::vector<std::string> HoldingStates(const std::string& key)
 {
     std::vector<std::string> states;
@@ -196,13 +196,14 @@ ItemBox TableManager::LoadBox(const PackedTables& file, const TableDropBox& row)
     for (int group = 0; group < BoxGroupCount; ++group)
     {
         const std::string prefix = fmt::format("GROUP{}_", group + 1);
-        FieldItem& item = box[group];
-        item = {file.Cell(row, prefix + "ITEM_TYPE").As<FieldItemType>(),
-                file.Cell(row, prefix + "REWARD_VALUE").As<float>(), file.Cell(row, prefix + "RATE").As<float>()};
+        const FieldItem item{file.Cell(row, prefix + "ITEM_TYPE").As<FieldItemType>(),
+                             file.Cell(row, prefix + "REWARD_VALUE").As<float>(),
+                             file.Cell(row, prefix + "RATE").As<float>()};
         const bool isWeapon = item.ItemType == FieldItemType::WEAPON || item.ItemType == FieldItemType::WEAPON_AD;
         Require(!isWeapon ||
                     (item.Value == std::round(item.Value) && WeaponDictionary.Contains(RoundToInt(item.Value))),
                 file, row, prefix + "REWARD_VALUE", "a key of TableWeapon, for the weapon in the box");
+        box[group] = item;
     }
     return box;
 }
