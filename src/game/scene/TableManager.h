@@ -65,6 +65,7 @@ public:
     Table<DataWeaponUpgradeStat> FlameStatDictionary;
     engine::OrderedMap<ZombieType, ZombieData> ZombieDataDictionary;
     Table<OrvaneGame::TableDropWeapon> DropWeaponDictionary;
+    /// The rows of TableDropBox, with their kinds parsed.
     Table<ItemBox> DropBoxDictionary;
     /// The lowest health first.
     std::vector<OrvaneGame::TableHealthOfferRate> HealthOfferRateList;
