@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Culture.h"
+#include "engine/core/DataError.h"
+#include "engine/core/FunctionRef.h"
 #include "engine/core/LogFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,6 +20,25 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Pointers.h"
+
+namespace
+{
+
+/// A DataError ends the game. It goes on to the caller, and into the log, where a player is told to look.
+void LoggingDataErrors(engine::LogFile& log, const engine::FunctionRef<void()>& action)
+{
+    try
+    {
+        action();
+    }
+    catch (const engine::DataError& error)
+    {
+        log.Write(engine::LogLevel::Error, error.what());
+        throw;
+    }
+}
+
+} // namespace
 
 /// In the order of construction: each may use those above it, and the scene, which uses them all, goes first.
 struct Game::Engine
@@ -54,10 +75,12 @@ struct Game::Engine
 
 Game::Game(const GameSetup& setup) : engine_(std::make_unique<Engine>(setup))
 {
-    RegisterSceneVocabulary(engine_->Types, engine_->Scene);
-    RegisterEnumerations();
-    RegisterSystems(engine_->World);
-    engine_->Scene.Load(setup.ScenePath);
+    LoggingDataErrors(engine_->Log, [&] {
+        RegisterSceneVocabulary(engine_->Types, engine_->Scene);
+        RegisterEnumerations();
+        RegisterSystems(engine_->World);
+        engine_->Scene.Load(setup.ScenePath);
+    });
 }
 
 Game::~Game()
@@ -66,6 +89,11 @@ Game::~Game()
 }
 
 void Game::Step(float realSeconds)
+{
+    LoggingDataErrors(engine_->Log, [&] { Advance(realSeconds); });
+}
+
+void Game::Advance(float realSeconds)
 {
     Engine& the = *engine_;
     the.Time.BeginFrame(realSeconds);

@@ -31,7 +31,7 @@ struct GameSetup
 };
 
 /// The whole game without a window: it owns the engine's objects, loads the scene and steps it frame by frame.
-/// Bad assets throw a DataError, from the constructor or from one of the first steps.
+/// Bad assets throw a DataError, from the constructor or from one of the first steps, and write it to the log too.
 class Game
 {
 public:
@@ -47,6 +47,8 @@ public:
 
 private:
     struct Engine;
+
+    void Advance(float realSeconds);
 
     std::unique_ptr<Engine> engine_;
 };

@@ -118,14 +118,14 @@ TEST_F(ContentTest, EveryWeaponHasItsRowItsClassItsIconAndItsGradesArtwork)
         EXPECT_GE(row.GRADE, 1);
         EXPECT_LE(row.GRADE, std::ssize(Ui().SprWeaponBackgrounds));
     }
+    EXPECT_EQ(std::ssize(Ui().SprWeaponBackgrounds), WeaponGradeCount);
 }
 
 TEST_F(ContentTest, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
 {
     for (const auto& [key, box] : Tables().DropBoxDictionary)
-        EXPECT_THAT((std::array{box.GROUP1_ITEM_TYPE, box.GROUP2_ITEM_TYPE, box.GROUP3_ITEM_TYPE, box.GROUP4_ITEM_TYPE,
-                                box.GROUP5_ITEM_TYPE}),
-                    testing::Each(testing::AnyOf("GOLD", "HEALTH")));
+        for (const FieldItem& item : box)
+            EXPECT_THAT(item.ItemType, testing::AnyOf(FieldItemType::GOLD, FieldItemType::HEALTH)) << key;
     EXPECT_EQ(Tables().GetWeaponData(Tables().DefaultWeaponIndex).WEAPON_DETAIL_TYPE, WeaponDetailType::OneHandGun);
     for (const auto& [key, weights] : Tables().DropWeaponDictionary)
         EXPECT_EQ(weights.ONE_HAND_GUN_RATE, 0) << key;
@@ -190,4 +190,15 @@ TEST_F(ContentTest, EveryDropOutshootsTheDefaultWeaponAndEachUpgradedWeaponItsPl
             byPrevious = damage;
         }
     }
+}
+
+TEST(ShippedAssetsTest, WhatOnlyTheBakeReadsStaysInTheSourceTree)
+{
+    for (const char* path : {"scenes/battle.json", "scenes/spawn_areas.json", "scenes/spawn_groups.json",
+                             "templates/battle", "templates/shots", "templates/zombies"})
+    {
+        EXPECT_TRUE(std::filesystem::exists(AuthoredAssetDirectory() / path)) << path;
+        EXPECT_FALSE(std::filesystem::exists(BuiltAssetDirectory() / path)) << path;
+    }
+    EXPECT_TRUE(std::filesystem::exists(BuiltAssetDirectory() / "baked/battle.scene"));
 }

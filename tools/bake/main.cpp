@@ -23,23 +23,27 @@ class ConsoleLog final : public engine::LogSink
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() != 4 || (arguments[0] != "entities" && arguments[0] != "navigation"))
+    if (arguments.size() != 5 || (arguments[0] != "entities" && arguments[0] != "navigation"))
     {
-        fmt::print(stderr, "usage: bake entities|navigation ASSET_DIRECTORY SOURCE_ASSET OUTPUT_FILE\n");
+        fmt::print(stderr,
+                   "usage: bake entities|navigation BUILT_ASSET_DIRECTORY AUTHORED_ASSET_DIRECTORY SOURCE_ASSET "
+                   "OUTPUT_FILE\n");
         return EXIT_FAILURE;
     }
 
     ConsoleLog log;
+    const std::string& source = arguments[3];
     try
     {
-        engine::Assets assets({arguments[1]});
+        // The models are only among the built assets, and the battle's sources only among the authored ones.
+        engine::Assets assets({arguments[1], arguments[2]});
         const auto bake = arguments[0] == "entities" ? BakeBattleScene : engine::BakeNavigationMesh;
-        bake(arguments[2], arguments[3]);
+        bake(source, arguments[4]);
         return EXIT_SUCCESS;
     }
     catch (const engine::DataError& error)
     {
-        engine::Log::Error("{} can't be baked: {}", arguments[2], error.what());
+        engine::Log::Error("{} can't be baked: {}", source, error.what());
         return EXIT_FAILURE;
     }
 }

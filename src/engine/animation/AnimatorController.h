@@ -3,6 +3,7 @@
 #include "engine/render/Model.h"
 #include "engine/storage/Assets.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ struct AnimatorController
     std::vector<State> States{};
 
     std::span<const AnimationClip> Clips() const { return Model ? Model->Clips : std::span<const AnimationClip>(); }
+    /// Whether Animator::Play() can play it.
+    bool HasState(std::string_view name) const
+    {
+        return std::ranges::count(States, name, &State::Name) > 0 || (Model && Model->FindClip(name));
+    }
 
     BOOST_DESCRIBE_CLASS(AnimatorController, (), (Model, DefaultState, FadeSeconds, States), (), ())
 };

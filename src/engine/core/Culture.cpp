@@ -128,6 +128,16 @@ const Culture::DateFormats& Culture::Dates() const
     return *dates_;
 }
 
+std::string ToUpperInvariant(std::string_view text)
+{
+    return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string ToLowerInvariant(std::string_view text)
+{
+    return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()));
+}
+
 std::string_view Trimmed(std::string_view text)
 {
     const auto length = static_cast<std::int32_t>(text.size());

@@ -86,4 +86,10 @@ private:
 /// `text` without the Unicode white space at its ends.
 std::string_view Trimmed(std::string_view text);
 
+// Letter case by Unicode's own rules, the same under every culture: for names that code matches, such as keys. Under
+// a Turkish culture, Culture::ToUpper() would make "id" into "İD", which matches no field.
+
+std::string ToUpperInvariant(std::string_view text);
+std::string ToLowerInvariant(std::string_view text);
+
 } // namespace engine

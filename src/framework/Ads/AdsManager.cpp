@@ -33,9 +33,10 @@ bool CheckInitialized()
     return Check(Sdk().IsInitialized(), "AppLovin Max SDK가 준비되지 않았습니다.");
 }
 
-const std::string& Placement(const std::string& id, std::string_view settingName)
+/// Passes the placement on, and logs the complaint when the settings have none.
+const std::string& Placement(const std::string& id, std::string_view complaint)
 {
-    Check(!id.empty(), fmt::format("GameSetting.SharedInfo.{} 설정값이 없습니다.", settingName));
+    Check(!id.empty(), complaint);
     return id;
 }
 
@@ -70,17 +71,20 @@ void AdsManager::OnSdkInitialized()
     if (kIsInterstitialActive)
     {
         interstitialAdUnitId =
-            Placement(info.appLovin_PlacementID_AOS_Interstitial, "appLovin_PlacementID_AOS_Interstitial");
+            Placement(info.appLovin_PlacementID_AOS_Interstitial,
+                      "GameSetting.SharedInfo.appLovin_PlacementID_AOS_Interstitial 설정값이 없습니다.");
         InitializeInterstitialAds();
     }
     if (kIsRewardVideoActive)
     {
-        rewardedAdUnitId = Placement(info.appLovin_PlacementID_AOS_Reward, "appLovin_PlacementID_AOS_Reward");
+        rewardedAdUnitId = Placement(info.appLovin_PlacementID_AOS_Reward,
+                                     "GameSetting.SharedInfo.appLovin_PlacementID_AOS_Reward 설정값이 없습니다.");
         InitializeRewardedAds();
     }
     if (kIsBannerActive)
     {
-        bannerAdUnitId = Placement(info.appLovin_PlacementID_AOS_Banner, "appLovin_PlacementID_AOS_Banner");
+        bannerAdUnitId = Placement(info.appLovin_PlacementID_AOS_Banner,
+                                   "GameSetting.SharedInfo.appLovin_PlacementID_AOS_Banner 설정값이 없습니다.");
         InitializeBannerAds();
     }
 }
@@ -100,7 +104,7 @@ void AdsManager::Subscribe(AdFormat format, std::initializer_list<Reaction> reac
 void AdsManager::React(const Reaction& reaction, const AdReport& report)
 {
     if (report.Error)
-        Log::Info("{} with error code: {}", reaction.LogLine, ErrorName(*report.Error));
+        Log::Info("{}", fmt::format(fmt::runtime(reaction.LogLine), ErrorName(*report.Error)));
     else
         Log::Info("{}", reaction.LogLine);
 
@@ -118,14 +122,19 @@ void AdsManager::InitializeInterstitialAds()
     using enum AdEvent;
     using Self = AdsManager;
     constexpr auto Retry = &Self::RetryInterstitial;
-    Subscribe(AdFormat::Interstitial,
-              {{Clicked, "Interstitial Click", &Self::OnInterstitialClicked},
-               {Displayed, "Interstitial Display", &Self::OnInterstitialDisplayed},
-               {DisplayFailed, "Interstitial failed to display", &Self::OnInterstitialDisplayFailed, {}, Retry},
-               {Hidden, "Interstitial dismissed", &Self::OnInterstitialHidden, &Self::LoadInterstitial},
-               {Loaded, "Interstitial loaded", &Self::OnInterstitialLoaded},
-               {LoadFailed, "Interstitial failed to load", &Self::OnInterstitialLoadFailed, {}, Retry},
-               {RevenuePaid, "Interstitial revenue paid", &Self::OnInterstitialAdRevenuePaid}});
+    Subscribe(
+        AdFormat::Interstitial,
+        {{Clicked, "Interstitial Click", &Self::OnInterstitialClicked},
+         {Displayed, "Interstitial Display", &Self::OnInterstitialDisplayed},
+         {DisplayFailed,
+          "Interstitial failed to display with error code: {}",
+          &Self::OnInterstitialDisplayFailed,
+          {},
+          Retry},
+         {Hidden, "Interstitial dismissed", &Self::OnInterstitialHidden, &Self::LoadInterstitial},
+         {Loaded, "Interstitial loaded", &Self::OnInterstitialLoaded},
+         {LoadFailed, "Interstitial failed to load with error code: {}", &Self::OnInterstitialLoadFailed, {}, Retry},
+         {RevenuePaid, "Interstitial revenue paid", &Self::OnInterstitialAdRevenuePaid}});
     LoadInterstitial();
 }
 
@@ -169,15 +178,20 @@ void AdsManager::InitializeRewardedAds()
     using enum AdEvent;
     using Self = AdsManager;
     constexpr auto Retry = &Self::RetryRewardedAd;
-    Subscribe(AdFormat::Rewarded,
-              {{Loaded, "Rewarded ad loaded", &Self::OnRewardVideoLoaded, &Self::EndFailureStreak},
-               {LoadFailed, "Rewarded ad failed to load", &Self::OnRewardVideoLoadFailed, {}, Retry},
-               {DisplayFailed, "Rewarded ad failed to display", &Self::OnRewardVideoDisplayFailed, {}, Retry},
-               {Displayed, "Rewarded ad displayed", &Self::OnRewardVideoDisplayed},
-               {Clicked, "Rewarded ad clicked", &Self::OnRewardVideoClicked},
-               {Hidden, "Rewarded ad dismissed", &Self::OnRewardVideoHidden, {}, &Self::LoadRewardedAd},
-               {RewardEarned, "Rewarded ad received reward", &Self::OnRewardVideoAdReceivedReward},
-               {RevenuePaid, "Rewarded ad revenue paid", &Self::OnRewardVideoAdRevenuePaid}});
+    Subscribe(
+        AdFormat::Rewarded,
+        {{Loaded, "Rewarded ad loaded", &Self::OnRewardVideoLoaded, &Self::EndFailureStreak},
+         {LoadFailed, "Rewarded ad failed to load with error code: {}", &Self::OnRewardVideoLoadFailed, {}, Retry},
+         {DisplayFailed,
+          "Rewarded ad failed to display with error code: {}",
+          &Self::OnRewardVideoDisplayFailed,
+          {},
+          Retry},
+         {Displayed, "Rewarded ad displayed", &Self::OnRewardVideoDisplayed},
+         {Clicked, "Rewarded ad clicked", &Self::OnRewardVideoClicked},
+         {Hidden, "Rewarded ad dismissed", &Self::OnRewardVideoHidden, {}, &Self::LoadRewardedAd},
+         {RewardEarned, "Rewarded ad received reward", &Self::OnRewardVideoAdReceivedReward},
+         {RevenuePaid, "Rewarded ad revenue paid", &Self::OnRewardVideoAdRevenuePaid}});
     LoadRewardedAd();
 }
 
@@ -224,12 +238,13 @@ void AdsManager::InitializeBannerAds()
 {
     using enum AdEvent;
     using Self = AdsManager;
-    Subscribe(AdFormat::Banner, {{Loaded, "Banner ad loaded", &Self::OnBannerLoaded},
-                                 {LoadFailed, "Banner ad failed to load", &Self::OnBannerLoadFailed},
-                                 {Clicked, "Banner ad clicked", &Self::OnBannerClicked},
-                                 {RevenuePaid, "Banner ad revenue paid", &Self::OnBannerResultAdRevenuePaid},
-                                 {Expanded, "Banner ad Expanded", &Self::OnBannerAdExpanded},
-                                 {Collapsed, "Banner ad Collapsed", &Self::OnBannerAdCollapsed}});
+    Subscribe(AdFormat::Banner,
+              {{Loaded, "Banner ad loaded", &Self::OnBannerLoaded},
+               {LoadFailed, "Banner ad failed to load with error code: {}", &Self::OnBannerLoadFailed},
+               {Clicked, "Banner ad clicked", &Self::OnBannerClicked},
+               {RevenuePaid, "Banner ad revenue paid", &Self::OnBannerResultAdRevenuePaid},
+               {Expanded, "Banner ad Expanded", &Self::OnBannerAdExpanded},
+               {Collapsed, "Banner ad Collapsed", &Self::OnBannerAdCollapsed}});
     CreateBanner();
 }
 

@@ -58,6 +58,7 @@ private:
     struct Reaction
     {
         engine::AdEvent Event;
+        /// A failure's line has {} for the name of its error code.
         std::string_view LogLine;
         OnAdEvent AdsManager::*Notification;
         void (AdsManager::*Before)() = nullptr;

@@ -81,7 +81,7 @@ using Replacer = std::string (*)(std::string_view key);
 
 std::string SnakeToCamelReplacer(std::string_view key)
 {
-    const std::string lower = Culture::Get().ToLower(key);
+    const std::string lower = ToLowerInvariant(key);
     std::string camel;
     for (std::size_t at = 0; at < lower.size();)
     {
@@ -90,7 +90,7 @@ std::string SnakeToCamelReplacer(std::string_view key)
         if (at < lower.size())
             U8_FWD_1_UNSAFE(lower, at);
         const std::string character = lower.substr(start, at - start);
-        camel += startsWord ? Culture::Get().ToUpper(character) : character;
+        camel += startsWord ? ToUpperInvariant(character) : character;
     }
     return camel;
 }
@@ -110,12 +110,12 @@ std::string WithUnderscores(std::string_view key)
 
 std::string CamelToSnakeLowerReplacer(std::string_view key)
 {
-    return Culture::Get().ToLower(WithUnderscores(key));
+    return ToLowerInvariant(WithUnderscores(key));
 }
 
 std::string CamelToSnakeUpperReplacer(std::string_view key)
 {
-    return Culture::Get().ToUpper(WithUnderscores(key));
+    return ToUpperInvariant(WithUnderscores(key));
 }
 
 /// The length of the string that `json` starts with, its quotes included.

@@ -1,9 +1,8 @@
 #include "game/Data/TableRecords.h"
 
-TableWeaponData::TableWeaponData(const OrvaneGame::TableWeapon& row)
-    : INDEX(row.INDEX), NAME(row.NAME), CONTENTS(row.CONTENTS), WEAPON_TYPE(ParseKind<WeaponType>(row.WEAPON_TYPE)),
-      WEAPON_DETAIL_TYPE(ParseKind<WeaponDetailType>(row.WEAPON_DETAIL_TYPE)), GRADE(row.GRADE),
-      FIRE_RATE(row.FIRE_RATE), FIRE_COUNT(row.FIRE_COUNT), BURST_FIRE_COUNT(row.BURST_FIRE_COUNT),
+TableWeaponData::TableWeaponData(const OrvaneGame::TableWeapon& row, WeaponType type, WeaponDetailType detailType)
+    : INDEX(row.INDEX), NAME(row.NAME), CONTENTS(row.CONTENTS), WEAPON_TYPE(type), WEAPON_DETAIL_TYPE(detailType),
+      GRADE(row.GRADE), FIRE_RATE(row.FIRE_RATE), FIRE_COUNT(row.FIRE_COUNT), BURST_FIRE_COUNT(row.BURST_FIRE_COUNT),
       BURST_FIRE_RATE(row.BURST_FIRE_RATE), FIRE_DISTANCE(row.FIRE_DISTANCE), SINGLE_FIRE_POINT(row.SINGLE_FIRE_POINT),
       MULTI_FIRE_ANGLE(row.MULTI_FIRE_ANGLE), BULLET_COUNT(row.BULLET_COUNT), EXPLOSION_RANGE(row.EXPLOSION_RANGE),
       ANIMATION_KEY(row.ANIMATION_KEY)
@@ -15,7 +14,7 @@ DataWeaponUpgradeStat::DataWeaponUpgradeStat(const OrvaneGame::WeaponStoreColumn
 {
 }
 
-ZombieData::ZombieData(const OrvaneGame::TableFinalZombie& row)
-    : Index(row.INDEX), StatType(ParseKind<ZombieType>(row.STAT_TYPE)), Hp(row.HP), Atk(row.ATK), Speed(row.SPEED)
+ZombieData::ZombieData(const OrvaneGame::TableFinalZombie& row, ZombieType statType)
+    : Index(row.INDEX), StatType(statType), Hp(row.HP), Atk(row.ATK), Speed(row.SPEED)
 {
 }

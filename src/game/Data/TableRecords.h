@@ -5,18 +5,24 @@
 #include "game/Data/TableStore.h"
 #include "game/Data/TableWeapon.h"
 
-#include <stdexcept>
+#include <array>
 #include <string>
 
 // The typed records that the table manager derives from rows.
 
-/// The member that a name column spells, exactly. Throws when there is none.
-template <class Enum>
-Enum ParseKind(std::string_view name)
+/// Each has its own artwork, from 1 up.
+inline constexpr int WeaponGradeCount = 3;
+inline constexpr int BoxGroupCount = 5;
+
+/// Each class has two weapons: the plain one, then the upgraded one.
+constexpr WeaponType ClassOf(WeaponDetailType weapon)
 {
-    if (const std::optional<Enum> kind = engine::EnumFromName<Enum>(name))
-        return *kind;
-    throw std::invalid_argument(std::string(name) + " is no " + std::string(engine::TypeName<Enum>()));
+    return static_cast<WeaponType>((static_cast<int>(weapon) + 1) / 2);
+}
+
+constexpr WeaponDetailType PlainCounterpart(WeaponDetailType upgradedWeapon)
+{
+    return static_cast<WeaponDetailType>(static_cast<int>(upgradedWeapon) - 1);
 }
 
 /// A TableWeapon row with its two kinds parsed.
@@ -39,8 +45,7 @@ struct TableWeaponData
     float EXPLOSION_RANGE = 0;
     std::string ANIMATION_KEY;
 
-    TableWeaponData() = default;
-    explicit TableWeaponData(const OrvaneGame::TableWeapon& row);
+    TableWeaponData(const OrvaneGame::TableWeapon& row, WeaponType type, WeaponDetailType detailType);
 };
 
 /// One level of a weapon class.
@@ -72,7 +77,7 @@ struct ZombieData
     float Atk;
     float Speed;
 
-    explicit ZombieData(const OrvaneGame::TableFinalZombie& row);
+    ZombieData(const OrvaneGame::TableFinalZombie& row, ZombieType statType);
 };
 
 /// What an item box holds.
@@ -82,3 +87,6 @@ struct FieldItem
     float Value = 0;
     float ApearRate = 0;
 };
+
+/// What an item box may hold, each with its weight.
+using ItemBox = std::array<FieldItem, BoxGroupCount>;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/scene/GameDataManager.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace
@@ -39,10 +41,8 @@ const DataWeaponUpgradeStat* TableManager::GetWeaponNextLvData(WeaponType type) 
 
 int TableManager::GetWeaponIndex(WeaponDetailType kind) const
 {
-    for (const auto& [key, weapon] : WeaponDictionary)
-        if (weapon.WEAPON_DETAIL_TYPE == kind)
-            return weapon.INDEX;
-    return DefaultWeaponIndex;
+    const TableWeaponData* weapon = FindWeapon(kind);
+    return weapon ? weapon->INDEX : DefaultWeaponIndex;
 }
 
 float TableManager::PlayerATK() const
@@ -102,6 +102,13 @@ const TableManager::Table<DataWeaponUpgradeStat>* TableManager::StatsOf(WeaponTy
     case WeaponType::FLAME_THROWER: return &FlameStatDictionary;
     default: return nullptr;
     }
+}
+
+const TableWeaponData* TableManager::FindWeapon(WeaponDetailType kind) const
+{
+    const auto weapon =
+        std::ranges::find(WeaponDictionary, kind, [](const auto& entry) { return entry.second.WEAPON_DETAIL_TYPE; });
+    return weapon == WeaponDictionary.end() ? nullptr : &weapon->second;
 }
 
 void TableManager::SetHealthLevel(int level)

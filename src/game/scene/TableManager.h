@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Singletons/MonoSingleton.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/OrderedMap.h"
 #include "game/Data/TableRecords.h"
 #include "game/Data/Tables.h"
@@ -14,7 +15,9 @@ class PackedTables;
 }
 
 /// Owns the game's balance: loads and checks the tables when it is created, and answers look-ups and weighted rolls.
-/// Whatever is wrong in them is a DataError with the table, the row and the column. Its fields are for reading.
+/// Whatever is wrong in them is a DataError with the table, the row and the column, and so is every value that the
+/// game would look up later and not find: a weapon, a sector, a drop or box row, a grade, an animation state, the
+/// stats of a zombie. Its fields are for reading.
 class TableManager : public MonoSingleton<TableManager>
 {
 public:
@@ -23,6 +26,9 @@ public:
 
     /// The scene has this many soldiers.
     static constexpr int SquadSize = 4;
+
+    /// The soldiers' animator, which must know how to hold every weapon. From the scene.
+    engine::Asset<engine::AnimatorController> SoldierAnimator;
 
     // From the configuration row
 
@@ -59,7 +65,8 @@ public:
     Table<DataWeaponUpgradeStat> FlameStatDictionary;
     engine::OrderedMap<ZombieType, ZombieData> ZombieDataDictionary;
     Table<OrvaneGame::TableDropWeapon> DropWeaponDictionary;
-    Table<OrvaneGame::TableDropBox> DropBoxDictionary;
+    /// The rows of TableDropBox, with their kinds parsed.
+    Table<ItemBox> DropBoxDictionary;
     /// The lowest health first.
     std::vector<OrvaneGame::TableHealthOfferRate> HealthOfferRateList;
     std::vector<OrvaneGame::TableWeaponOfferUpgrade> WeaponOfferUpgradeList;
@@ -100,21 +107,26 @@ public:
     /// The weapon of a special offer, or else an advertised one. None when the offer table is empty.
     WeaponDetailType GetWeaponRandomData(bool isOfferMode);
 
-private:
-    static constexpr int BoxGroupCount = 5;
+    BOOST_DESCRIBE_CLASS(TableManager, (), (SoldierAnimator), (), ())
 
+private:
     void OnCreate() override;
 
     void LoadConfig(const OrvaneBase::PackedTables& file);
     void LoadWeapons(const OrvaneBase::PackedTables& file);
     void LoadUpgrades(const OrvaneBase::PackedTables& file);
     void LoadDrops(const OrvaneBase::PackedTables& file);
+    /// Each weapon that the row can drop must have a row of its own.
+    void RequireDroppableWeapons(const OrvaneBase::PackedTables& file, const OrvaneGame::TableDropWeapon& row) const;
+    ItemBox LoadBox(const OrvaneBase::PackedTables& file, const OrvaneGame::TableDropBox& row) const;
     void LoadSectors(const OrvaneBase::PackedTables& file);
     void LoadOffers(const OrvaneBase::PackedTables& file);
     void LoadFinalZombies(const OrvaneBase::PackedTables& file);
 
     /// Null for NONE.
     const Table<DataWeaponUpgradeStat>* StatsOf(WeaponType track) const;
+    /// The first weapon of this kind, or null.
+    const TableWeaponData* FindWeapon(WeaponDetailType kind) const;
     void SetHealthLevel(int level);
     void RankWeapons();
     /// Negative when `a` ranks before `b`.

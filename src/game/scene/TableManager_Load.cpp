@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/DataMaker/Scripts/PackedTables.h"
+#include "game/scene/PlayerUnitController.h"
 
 #include <algorithm>
 
@@ -47,6 +48,15 @@ void Require(bool isMet, const PackedTables& file, const Row& row, std::string_v
 {
     if (!isMet)
         file.Cell(row, column).FailExpecting(what);
+}
+
+/// The states that a soldier plays with the weapon in hand, named as PlayerUnitController names them.
+std::vector<std::string> HoldingStates(const std::string& key)
+{
+    std::vector<std::string> states;
+    for (const PlayerState state : {PlayerState::IDLE, PlayerState::WALK})
+        states.push_back(key + "_" + std::string(EnumName(state)));
+    return states;
 }
 
 template <class Row>
@@ -118,15 +128,23 @@ void TableManager::LoadWeapons(const PackedTables& file)
 {
     for (const auto& [key, row] : LoadRows<TableWeapon>(file))
     {
-        file.Cell(row, "WEAPON_TYPE").As<WeaponType>();
-        file.Cell(row, "WEAPON_DETAIL_TYPE").As<WeaponDetailType>();
+        const auto type = file.Cell(row, "WEAPON_TYPE").As<WeaponType>();
+        const auto detailType = file.Cell(row, "WEAPON_DETAIL_TYPE").As<WeaponDetailType>();
+        // The icon, the model in the soldiers' hands and the pickup are all looked up by the weapon.
+        Require(detailType != WeaponDetailType::None, file, row, "WEAPON_DETAIL_TYPE", "one of the ten weapons");
+        Require(type == ClassOf(detailType), file, row, "WEAPON_TYPE",
+                fmt::format("{}, the class of a {}", EnumName(ClassOf(detailType)), EnumName(detailType)));
+        Require(row.GRADE >= 1 && row.GRADE <= WeaponGradeCount, file, row, "GRADE",
+                fmt::format("1 to {}", WeaponGradeCount));
         Require(row.FIRE_RATE > 0, file, row, "FIRE_RATE", "more than 0");
-        WeaponDictionary.Add(key, TableWeaponData(row));
+        for (const std::string& state : HoldingStates(row.ANIMATION_KEY))
+            Require(SoldierAnimator->HasState(state), file, row, "ANIMATION_KEY",
+                    fmt::format("a way of holding a weapon for which the soldier has the state {}", state));
+        WeaponDictionary.Add(key, TableWeaponData(row, type, detailType));
     }
-    // Every look-up falls back on this key, so it gets an empty weapon if the table has none.
-    if (WeaponDictionary.Add(DefaultWeaponIndex, {}))
-        Log::Warning("{}: DEFAULT_WEAPON_INDEX is {}, but no weapon has that key.", PackedTables::Path,
-                     DefaultWeaponIndex);
+    // Every weapon look-up falls back on this one.
+    Require(WeaponDictionary.Contains(DefaultWeaponIndex), file, ConfigData, "DEFAULT_WEAPON_INDEX",
+            "a key of TableWeapon");
 }
 
 void TableManager::LoadUpgrades(const PackedTables& file)
@@ -149,15 +167,53 @@ void TableManager::LoadUpgrades(const PackedTables& file)
 void TableManager::LoadDrops(const PackedTables& file)
 {
     DropWeaponDictionary = LoadRows<TableDropWeapon>(file);
-    DropBoxDictionary = LoadRows<TableDropBox>(file);
-    for (const auto& [key, row] : DropBoxDictionary)
-        for (int group = 1; group <= BoxGroupCount; ++group)
-            file.Cell(row, fmt::format("GROUP{}_ITEM_TYPE", group)).As<FieldItemType>();
+    for (const auto& [key, row] : DropWeaponDictionary)
+        RequireDroppableWeapons(file, row);
+    for (const auto& [key, row] : LoadRows<TableDropBox>(file))
+        DropBoxDictionary.Add(key, LoadBox(file, row));
+}
+
+void TableManager::RequireDroppableWeapons(const PackedTables& file, const TableDropWeapon& row) const
+{
+    // After the index, a weight for each weapon in turn.
+    auto kind = WeaponDetailType::None;
+    ForEachField(static_cast<const TableDropWeaponJson&>(row), [&]<class Cell>(std::string_view column, Cell weight) {
+        if constexpr (std::is_same_v<Cell, float>)
+        {
+            kind = static_cast<WeaponDetailType>(static_cast<int>(kind) + 1);
+            const bool isLast = kind == WeaponDetailType::PowerFlameThrower;
+            if ((weight > 0 || isLast) && !FindWeapon(kind))
+                file.Cell(row, column)
+                    .Fail(fmt::format("this row may drop a {}{}, but no row of TableWeapon is one", EnumName(kind),
+                                      isLast ? ", the last weapon, which takes a draw on the total" : ""));
+        }
+    });
+}
+
+ItemBox TableManager::LoadBox(const PackedTables& file, const TableDropBox& row) const
+{
+    ItemBox box;
+    for (int group = 0; group < BoxGroupCount; ++group)
+    {
+        const std::string prefix = fmt::format("GROUP{}_", group + 1);
+        const FieldItem item{file.Cell(row, prefix + "ITEM_TYPE").As<FieldItemType>(),
+                             file.Cell(row, prefix + "REWARD_VALUE").As<float>(),
+                             file.Cell(row, prefix + "RATE").As<float>()};
+        const bool isWeapon = item.ItemType == FieldItemType::WEAPON || item.ItemType == FieldItemType::WEAPON_AD;
+        Require(!isWeapon ||
+                    (item.Value == std::round(item.Value) && WeaponDictionary.Contains(RoundToInt(item.Value))),
+                file, row, prefix + "REWARD_VALUE", "a key of TableWeapon, for the weapon in the box");
+        box[group] = item;
+    }
+    return box;
 }
 
 void TableManager::LoadSectors(const PackedTables& file)
 {
     SectorDictionaty = LoadLadder<TableSector>(file);
+    if (SectorDictionaty.Count() != LastSectorLevel)
+        file.Table<TableSector>().Fail(fmt::format("expected a row for each of the city's {} sectors, found {}",
+                                                   LastSectorLevel, SectorDictionaty.Count()));
     for (const auto& [number, row] : SectorDictionaty)
     {
         Require(SectorDictionaty.Contains(row.SECTOR_LEVEL), file, row, "SECTOR_LEVEL", "the number of a sector");
@@ -177,8 +233,19 @@ void TableManager::LoadOffers(const PackedTables& file)
     WeaponLevelList = {{0, BurstRifle}, {0, SixShotGun}, {0, SpeedLauncher}, {0, PowerFlameThrower}};
     for (const auto& [key, row] : LoadRows<TableWeaponOfferUpgrade>(file))
     {
+        // The first four slots offer the upgraded weapons in the order of their classes' levels, the others their
+        // plain counterparts: a slot may name any weapon of its half.
+        const bool isUpgraded = WeaponOfferUpgradeList.size() < WeaponLevelList.size();
         if (WeaponOfferUpgradeList.size() == 2 * WeaponLevelList.size())
             file.Cell(row, "INDEX").Fail("there are only eight slots, one for each weapon that can be offered");
+        for (const PlayerWeaponLevel& upgraded : WeaponLevelList)
+        {
+            const WeaponDetailType offered =
+                isUpgraded ? upgraded.LevelWeaponType : PlainCounterpart(upgraded.LevelWeaponType);
+            if (!FindWeapon(offered))
+                file.Cell(row, "INDEX")
+                    .Fail(fmt::format("this slot may offer a {}, but no row of TableWeapon is one", EnumName(offered)));
+        }
         WeaponOfferUpgradeList.push_back(row);
         OfferTotalRate += row.OFFER_RATE;
         AD_TotalRate += row.AD_RATE;
@@ -191,6 +258,11 @@ void TableManager::LoadFinalZombies(const PackedTables& file)
     for (const auto& [key, row] : LoadRows<TableFinalZombie>(file))
     {
         const auto kind = file.Cell(row, "STAT_TYPE").As<ZombieType>();
-        ZombieDataDictionary.Add(kind, ZombieData(row));
+        ZombieDataDictionary.Add(kind, ZombieData(row, kind));
     }
+    // The last sector brings back the zombies of all the others, bosses included.
+    ForEachEnumerator<ZombieType>([&](std::string_view name, ZombieType kind) {
+        if (!ZombieDataDictionary.Contains(kind))
+            file.Table<TableFinalZombie>().Fail(fmt::format("no row has the STAT_TYPE {}", name));
+    });
 }

@@ -30,22 +30,6 @@ int DrawIndex(std::span<const float> weights)
     return last;
 }
 
-WeaponType ClassOf(WeaponDetailType upgradedWeapon)
-{
-    switch (upgradedWeapon)
-    {
-    case WeaponDetailType::BurstRifle: return WeaponType::RIFLE;
-    case WeaponDetailType::SixShotGun: return WeaponType::SHOT_GUN;
-    case WeaponDetailType::SpeedLauncher: return WeaponType::LAUNCHER;
-    default: return WeaponType::FLAME_THROWER;
-    }
-}
-
-WeaponDetailType PlainCounterpart(WeaponDetailType upgradedWeapon)
-{
-    return static_cast<WeaponDetailType>(static_cast<int>(upgradedWeapon) - 1);
-}
-
 } // namespace
 
 WeaponDetailType TableManager::GetRandomDropWeapon(int randomIndex) const
@@ -60,14 +44,10 @@ WeaponDetailType TableManager::GetRandomDropWeapon(int randomIndex) const
 
 FieldItem TableManager::GetRandomItem(int index) const
 {
-    const TableDropBox& row = DropBoxDictionary.At(index);
-    const std::array<std::string_view, BoxGroupCount> kinds{
-        row.GROUP1_ITEM_TYPE, row.GROUP2_ITEM_TYPE, row.GROUP3_ITEM_TYPE, row.GROUP4_ITEM_TYPE, row.GROUP5_ITEM_TYPE};
-    const std::array values{row.GROUP1_REWARD_VALUE, row.GROUP2_REWARD_VALUE, row.GROUP3_REWARD_VALUE,
-                            row.GROUP4_REWARD_VALUE, row.GROUP5_REWARD_VALUE};
-    const std::array weights{row.GROUP1_RATE, row.GROUP2_RATE, row.GROUP3_RATE, row.GROUP4_RATE, row.GROUP5_RATE};
-    const int group = DrawIndex(weights);
-    return {ParseKind<FieldItemType>(kinds[group]), values[group], weights[group]};
+    const ItemBox& box = DropBoxDictionary.At(index);
+    std::array<float, BoxGroupCount> weights{};
+    std::ranges::transform(box, weights.begin(), &FieldItem::ApearRate);
+    return box[DrawIndex(weights)];
 }
 
 bool TableManager::IsHealthOfferApear() const

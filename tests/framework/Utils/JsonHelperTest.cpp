@@ -59,9 +59,23 @@ TEST_F(JsonHelperTest, RewritesKeysAndNothingElse)
     };
     for (const auto& [rewrite, json, expected] : cases)
         EXPECT_EQ(rewrite(json), expected);
+}
 
-    const Culture turkish("tr_TR");
-    EXPECT_EQ(CamelToSnakeUpper(R"({"id":1})"), R"({"İD":1})");
+TEST_F(JsonHelperTest, KeysAreCasedAlikeInEveryCultureAndValuesAreLeftAsTheyAre)
+{
+    for (const char* name : {"en_US", "tr_TR", "az_AZ"})
+    {
+        SCOPED_TRACE(name);
+        const Culture culture(name);
+        EXPECT_EQ(CamelToSnakeUpper(R"({"nickname":"istanbul"})"), R"({"NICKNAME":"istanbul"})");
+        EXPECT_EQ(CamelToSnakeLower(R"({"itemId":"ID"})"), R"({"item_id":"ID"})");
+        EXPECT_EQ(SnakeToCamel(R"({"INDEX":"İZMİR","UNIT_ID":1})"), R"({"index":"İZMİR","unitId":1})");
+
+        const auto rows = FromJson<TableSampleJson>("sampleIndex\tnickname\tprice\n7\tİzmir\t3",
+                                                    ParseType::TAB_DELIMITED, FieldNamingPolicy::CAMEL_TO_SNAKE_UPPER);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(std::tuple(rows[0].SAMPLE_INDEX, rows[0].NICKNAME, rows[0].PRICE), std::tuple(7, "İzmir", 3));
+    }
 }
 
 TEST_F(JsonHelperTest, ReadsAndWritesRecords)

@@ -52,6 +52,9 @@ protected:
         world.AddSystem<ecs::SceneStreamingSystem>(ecs::SystemGroup::Initialization, BattleSceneFormat());
     }
 
+    /// As the build bakes: with the battle's sources, which are not copied beside the game.
+    Assets bakeAssets{{files.Path(), BuiltAssetDirectory(), AuthoredAssetDirectory()}};
+
     void BakeArena(const std::string& parameters = "")
     {
         files.Write("arena.json", Arena);
@@ -108,7 +111,7 @@ TEST_F(BattleBakeTest, ASpawnGroupStreamsInWithItsKindsAreasAndTemplates)
     const ecs::Entity runner = world.Instantiate(kind.EntityPrefab);
     EXPECT_TRUE(world.Require<AgentBody>(runner).IsStopped);
     EXPECT_LT(world.Require<EntityCollider>(runner).LocalShape.Radius, world.Require<AgentShape>(runner).Radius);
-    EXPECT_EQ(world.Require<ecs::MeshInstance>(runner).Model, assets.Load<Model>("models/zombies/speed.glb"));
+    EXPECT_EQ(world.Require<ecs::MeshInstance>(runner).Model, bakeAssets.Load<Model>("models/zombies/speed.glb"));
     EXPECT_FALSE(world.Has<ecs::Parent>(runner));
 }
 

@@ -13,6 +13,12 @@ using enum WeaponDetailType;
 namespace
 {
 
+Json Changed(Json object, const Json& changes)
+{
+    object.update(changes);
+    return object;
+}
+
 /// The game on tables that the test has edited.
 class EditedTablesTest : public ScreenTest
 {
@@ -176,24 +182,90 @@ TEST_F(TableLoadingTest, MissingMisfiledAndRepeatedRowsAreRefused)
     EXPECT_THAT(Refusal(text), testing::ContainsRegex("tables.json.*TableHealthOfferRate.*\"1\" .*twice"));
 }
 
-TEST_F(TableLoadingTest, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
+TEST_F(TableLoadingTest, EveryValueThatTheGameLooksUpLaterIsFoundAtLoadOrRefusedThere)
 {
-    SetRows("TableFinalZombie", {"INDEX", "STAT_TYPE", "HP", "ATK", "SPEED"},
-            {{2, "HULK", 10, 20, 30}, {1, "HULK", 1, 2, 3}});
-    Table("TableWeapon")["6"]["WEAPON_DETAIL_TYPE"] = "TwoHandGun";
-    Launch();
-    const ZombieData& hulk = Tables().ZombieDataDictionary.At(ZombieType::HULK);
-    EXPECT_EQ(std::tuple(hulk.Index, hulk.Hp, hulk.Atk, hulk.Speed), std::tuple(2, 10, 20, 30));
-    EXPECT_EQ(Tables().GetWeaponIndex(TwoHandGun), 2);
-    EXPECT_EQ(Tables().GetWeaponIndex(SixShotGun), Tables().DefaultWeaponIndex);
+    struct Damage
+    {
+        std::string Refusal;
+        std::function<void()> Edit;
+    };
+    const auto keepSectors = [&](int count) {
+        Json& sectors = Table("TableSector");
+        for (int sector = count + 1; sector <= LastSectorLevel; ++sector)
+            sectors.erase(std::to_string(sector));
+    };
+    const auto dropNone = [&](const char* column) {
+        for (Json& row : Table("TableDropWeapon"))
+            row[column] = 0;
+    };
+    const auto weapon = [&](const char* key) -> Json& { return Table("TableWeapon").at(key); };
+    const Damage damages[] = {
+        {"TableConfig: 1: DEFAULT_WEAPON_INDEX", [&] { Table("TableConfig")["1"]["DEFAULT_WEAPON_INDEX"] = 50; }},
+        {"TableConfig: 1: DEFAULT_WEAPON_INDEX", [&] { Table("TableWeapon") = Json::object(); }},
+        {"TableWeapon: 3: GRADE", [&] { weapon("3")["GRADE"] = 0; }},
+        {"TableWeapon: 10: GRADE", [&] { weapon("10")["GRADE"] = 4; }},
+        {"TableWeapon: 5: WEAPON_DETAIL_TYPE", [&] { weapon("5")["WEAPON_DETAIL_TYPE"] = "None"; }},
+        {"TableWeapon: 5: WEAPON_TYPE", [&] { weapon("5")["WEAPON_TYPE"] = "RIFLE"; }},
+        {"TableWeapon: 7: ANIMATION_KEY", [&] { weapon("7")["ANIMATION_KEY"] = "SWORD"; }},
+        {"TableWeapon: 7: ANIMATION_KEY", [&] { weapon("7")["ANIMATION_KEY"] = "DIE"; }},
+        {"TableSector: expected a row for each of the city's 10 sectors, found 1", [&] { keepSectors(1); }},
+        {"TableSector: expected a row for each of the city's 10 sectors, found 5", [&] { keepSectors(5); }},
+        {"TableSector: expected a row for each of the city's 10 sectors, found 9", [&] { keepSectors(9); }},
+        {"TableSector: expected a row for each of the city's 10 sectors, found 11",
+         [&] {
+             Table("TableSector")["11"] = Changed(Table("TableSector")["10"], {{"INDEX", 11}});
+         }},
+        {"TableDropWeapon: 3: SPEED_LAUNCHER_RATE", [&] { weapon("8")["WEAPON_DETAIL_TYPE"] = "Launcher"; }},
+        {"TableDropWeapon: 1: POWER_FLAMETHROWER_RATE", [&] { weapon("10")["WEAPON_DETAIL_TYPE"] = "FlameThrower"; }},
+        {"TableDropBox: 2: GROUP3_REWARD_VALUE", [&] { Table("TableDropBox")["2"]["GROUP3_ITEM_TYPE"] = "WEAPON"; }},
+        {"TableDropBox: 4: GROUP1_REWARD_VALUE",
+         [&] {
+             Table("TableDropBox")["4"].update({{"GROUP1_ITEM_TYPE", "WEAPON_AD"}, {"GROUP1_REWARD_VALUE", 2.5}});
+         }},
+        {"TableWeaponOfferUpgrade: 1: INDEX",
+         [&] {
+             weapon("4")["WEAPON_DETAIL_TYPE"] = "Rifle";
+             dropNone("BURST_RIFLE_RATE");
+         }},
+        {"TableWeaponOfferUpgrade: 5: INDEX",
+         [&] {
+             weapon("5")["WEAPON_DETAIL_TYPE"] = "SixShotGun";
+             dropNone("THREE_SHOT_GUN_RATE");
+         }},
+        {"TableFinalZombie: no row has the STAT_TYPE BOSS", [&] { Table("TableFinalZombie").erase("9"); }},
+    };
+    const std::string progress = R"({"PlayerGold": 77, "IsSkip_AD": true})";
+    game.Data.Write("progress.json", progress);
+    for (const auto& [refusal, edit] : damages)
+    {
+        file = Shipped();
+        edit();
+        const std::string reason = Refusal(file.dump());
+        EXPECT_THAT(reason, testing::StartsWith("tables.json: OrvaneGame." + refusal));
+        EXPECT_THAT(game.Data.Read("game.log"), HasSubstr("error: " + reason + "\n"));
+    }
+    EXPECT_EQ(game.Data.Read("progress.json"), progress);
 }
 
-TEST_F(TableLoadingTest, AnUnknownWeaponFallsBackOnTheDefaultOneEvenIfThatHasNoRow)
+TEST_F(TableLoadingTest, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
 {
-    Table("TableConfig")["1"]["DEFAULT_WEAPON_INDEX"] = 50;
+    const Json hulk = {{"INDEX", 10}, {"STAT_TYPE", "HULK"}, {"HP", 10}, {"ATK", 20}, {"SPEED", 30}};
+    Table("TableFinalZombie") = Changed({{"10", hulk}}, Table("TableFinalZombie"));
+    Table("TableWeapon")["11"] = Changed(Table("TableWeapon")["6"], {{"INDEX", 11}});
+    Table("TableWeapon")["6"].update({{"WEAPON_TYPE", "PISTOL"}, {"WEAPON_DETAIL_TYPE", "TwoHandGun"}});
     Launch();
-    EXPECT_EQ(&Tables().GetWeaponData(60), &Tables().WeaponDictionary.At(50));
-    EXPECT_EQ(Tables().GetWeaponData(50).WEAPON_DETAIL_TYPE, None);
+    const ZombieData& first = Tables().ZombieDataDictionary.At(ZombieType::HULK);
+    EXPECT_EQ(std::tuple(first.Index, first.Hp, first.Atk, first.Speed), std::tuple(10, 10, 20, 30));
+    EXPECT_EQ(Tables().GetWeaponIndex(TwoHandGun), 2);
+    EXPECT_EQ(Tables().GetWeaponIndex(SixShotGun), 11);
+    EXPECT_EQ(Tables().GetWeaponIndex(None), Tables().DefaultWeaponIndex);
+}
+
+TEST_F(TableLoadingTest, AnUnknownWeaponFallsBackOnTheDefaultOne)
+{
+    Table("TableConfig")["1"]["DEFAULT_WEAPON_INDEX"] = 2;
+    Launch();
+    EXPECT_EQ(&Tables().GetWeaponData(60), &Tables().WeaponDictionary.At(2));
     EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre("60 Key Weapon Data는 존재하지 않습니다."));
 }
 
@@ -251,9 +323,22 @@ TEST_F(RollsTest, EachDropColumnWeighsItsOwnWeaponAndABoundaryGoesToTheNext)
 
 TEST_F(RollsTest, ABoxHoldsTheThreeColumnsOfOneGroupAndTheTotalGoesToTheLast)
 {
+    Table("TableDropBox")["1"].update({{"GROUP1_ITEM_TYPE", "GOLD"},
+                                       {"GROUP1_REWARD_VALUE", 10},
+                                       {"GROUP1_RATE", 1},
+                                       {"GROUP2_ITEM_TYPE", "HEALTH"},
+                                       {"GROUP2_REWARD_VALUE", 20},
+                                       {"GROUP2_RATE", 2},
+                                       {"GROUP3_ITEM_TYPE", "UNIT"},
+                                       {"GROUP3_REWARD_VALUE", 30},
+                                       {"GROUP3_RATE", 1},
+                                       {"GROUP4_ITEM_TYPE", "WEAPON"},
+                                       {"GROUP4_REWARD_VALUE", 4},
+                                       {"GROUP4_RATE", 4},
+                                       {"GROUP5_ITEM_TYPE", "WEAPON_AD"},
+                                       {"GROUP5_REWARD_VALUE", 5},
+                                       {"GROUP5_RATE", 0}});
     Launch();
-    Tables().DropBoxDictionary.At(1).Initialization(
-        {1, "GOLD", 10, 1, "HEALTH", 20, 2, "UNIT", 30, 1, "WEAPON", 40, 4, "WEAPON_AD", 50, 0});
     const auto open = [] {
         const FieldItem item = Tables().GetRandomItem(1);
         return std::tuple(item.ItemType, item.Value, item.ApearRate);
@@ -261,8 +346,8 @@ TEST_F(RollsTest, ABoxHoldsTheThreeColumnsOfOneGroupAndTheTotalGoesToTheLast)
     EXPECT_EQ(With(0.5f, 8, open), std::tuple(FieldItemType::GOLD, 10, 1));
     EXPECT_EQ(With(1, 8, open), std::tuple(FieldItemType::HEALTH, 20, 2));
     EXPECT_EQ(With(3, 8, open), std::tuple(FieldItemType::UNIT, 30, 1));
-    EXPECT_EQ(With(7.5f, 8, open), std::tuple(FieldItemType::WEAPON, 40, 4));
-    EXPECT_EQ(With(8, 8, open), std::tuple(FieldItemType::WEAPON_AD, 50, 0));
+    EXPECT_EQ(With(7.5f, 8, open), std::tuple(FieldItemType::WEAPON, 4, 4));
+    EXPECT_EQ(With(8, 8, open), std::tuple(FieldItemType::WEAPON_AD, 5, 0));
 }
 
 TEST_F(RollsTest, AHealthOfferTakesTheChanceOfTheLowestRowThatApplies)

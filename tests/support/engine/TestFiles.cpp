@@ -16,6 +16,11 @@ fs::path BuiltAssetDirectory()
     return BinaryDirectory() / "assets";
 }
 
+fs::path AuthoredAssetDirectory()
+{
+    return AUTHORED_ASSET_DIRECTORY;
+}
+
 TempDirectory::TempDirectory()
 {
     std::string pattern = fs::temp_directory_path() / "sector-ten-XXXXXX";

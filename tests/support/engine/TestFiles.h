@@ -8,6 +8,8 @@
 std::filesystem::path BinaryDirectory();
 /// The assets that the build has put beside the executables.
 std::filesystem::path BuiltAssetDirectory();
+/// assets/ in the source tree, which also holds what only the bake reads.
+std::filesystem::path AuthoredAssetDirectory();
 
 /// An empty directory that is removed with everything in it.
 class TempDirectory
