@@ -72,6 +72,18 @@ protected:
         return gate.Position() + gate.Forward() * distance;
     }
 
+    /// Starts a run at this speed, with time enough for the whole walk, and forgets the turns seen so far.
+    void StartRun(int speedLevel)
+    {
+        constexpr float WholeWalkSeconds = 1000;
+        Progress().SetPlayerSpeedLv(speedLevel);
+        StartOver();
+        Ui().OnAddTimer(WholeWalkSeconds);
+        Turns = 0;
+        ShortestGap = std::numeric_limits<float>::infinity();
+        lastTurn_ = -std::numeric_limits<float>::infinity();
+    }
+
     /// False if the squad does not get there.
     bool WalkTo(Vec3 destination)
     {
@@ -96,7 +108,8 @@ protected:
     }
 
     int Turns = 0;
-    float ShortestGap = std::numeric_limits<float>::infinity();
+    /// Between the starts of two turns.
+    float ShortestGap = 0;
 
 private:
     void Aim(Vec3 direction)
@@ -109,12 +122,13 @@ private:
     /// A turn starts when the heading begins to change, or changes the way in which it swings.
     void NoteTurns()
     {
+        constexpr float StillDegrees = 1e-3f;
         clock_ += game.FrameSeconds;
         const Vec3 forward = Squad().Object().Forward();
         const float heading = glm::degrees(std::atan2(forward.x, forward.z));
         const float swing = std::remainder(heading - heading_, 360.0f);
         heading_ = heading;
-        if (std::abs(swing) < 1e-3f)
+        if (std::abs(swing) < StillDegrees)
         {
             swing_ = 0;
             return;
@@ -166,7 +180,7 @@ private:
     }
 
     float clock_ = 0;
-    float lastTurn_ = -std::numeric_limits<float>::infinity();
+    float lastTurn_ = 0;
     float heading_ = 0;
     float swing_ = 0;
 };
@@ -292,12 +306,7 @@ TEST_F(RouteWalkTest, EachBendTurnsTheViewOnceAndNeverTwiceWithinThreeSecondsEit
     for (const int speedLevel : {1, fastest})
     {
         SCOPED_TRACE(fmt::format("speed level {}", speedLevel));
-        Progress().SetPlayerSpeedLv(speedLevel);
-        StartOver();
-        Turns = 0;
-        ShortestGap = std::numeric_limits<float>::infinity();
-        Ui().OnAddTimer(1000);
-
+        StartRun(speedLevel);
         for (int sector = 2; sector <= LastSectorLevel; ++sector)
         {
             Flow().SectorSetting(sector);
