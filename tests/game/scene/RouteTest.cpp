@@ -1,8 +1,16 @@
+#include "engine/navigation/NavigationMesh.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "game/scene/CameraRotateEnveter_Horizontal.h"
 #include "game/scene/CameraRotateEnveter_Vertical.h"
 #include "game/scene/CameraRotateEventer_Disposable.h"
 #include "game/scene/GateController.h"
 #include "support/game/RunTest.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
 
 using namespace engine;
 
@@ -48,6 +56,133 @@ protected:
         game.Run(seconds);
         return Heading();
     }
+};
+
+/// Walks the city as a player does: the stick points at a place a little way ahead along the shortest way, so the
+/// squad cuts corners and slides along walls, and the thumb stays where it is while the view swings.
+class RouteWalkTest : public RunTest
+{
+protected:
+    static constexpr float LookAhead = 10;
+
+    /// Negative distances lie before the gate.
+    static Vec3 PastGate(int sector, float distance)
+    {
+        const SceneObject& gate = Flow().SectorGates[sector - 1]->Object();
+        return gate.Position() + gate.Forward() * distance;
+    }
+
+    /// Starts a run at this speed, with time enough for the whole walk, and forgets the turns seen so far.
+    void StartRun(int speedLevel)
+    {
+        constexpr float WholeWalkSeconds = 1000;
+        Progress().SetPlayerSpeedLv(speedLevel);
+        StartOver();
+        Ui().OnAddTimer(WholeWalkSeconds);
+        Turns = 0;
+        ShortestGap = std::numeric_limits<float>::infinity();
+        lastTurn_ = -std::numeric_limits<float>::infinity();
+    }
+
+    /// False if the squad does not get there.
+    bool WalkTo(Vec3 destination)
+    {
+        constexpr float Reached = 0.5f;
+        constexpr float LimitSeconds = 60;
+        std::vector<Vec3> way{Squad().Object().Position()};
+        std::ranges::copy(NavigationSurface::ActiveMesh()->FindPath(way.front(), destination), std::back_inserter(way));
+        Vec3 before = way.front();
+        for (float seconds = 0; seconds < LimitSeconds; seconds += game.FrameSeconds)
+        {
+            const Vec3 place = Squad().Object().Position();
+            if (glm::length(Flattened(destination - place)) < Reached)
+                return true;
+            const bool stalled = glm::length(Flattened(place - before)) < Squad().Speed * game.FrameSeconds / 2;
+            before = place;
+            if (swing_ == 0)
+                Aim(AlongWay(way, WalkedAlong(way, place) + (stalled ? 0 : LookAhead), stalled) - place);
+            game.Step();
+            NoteTurns();
+        }
+        return false;
+    }
+
+    int Turns = 0;
+    /// Between the starts of two turns.
+    float ShortestGap = 0;
+
+private:
+    void Aim(Vec3 direction)
+    {
+        const SceneObject& view = Squad().Object();
+        const Vec3 unit = NormalizedOrZero(Flattened(direction));
+        game.PushStick({glm::dot(unit, view.Right()), glm::dot(unit, view.Forward())});
+    }
+
+    /// A turn starts when the heading begins to change, or changes the way in which it swings.
+    void NoteTurns()
+    {
+        constexpr float StillDegrees = 1e-3f;
+        clock_ += game.FrameSeconds;
+        const Vec3 forward = Squad().Object().Forward();
+        const float heading = glm::degrees(std::atan2(forward.x, forward.z));
+        const float swing = std::remainder(heading - heading_, 360.0f);
+        heading_ = heading;
+        if (std::abs(swing) < StillDegrees)
+        {
+            swing_ = 0;
+            return;
+        }
+        if (swing_ == 0 || std::signbit(swing) != std::signbit(swing_))
+        {
+            ++Turns;
+            ShortestGap = std::min(ShortestGap, clock_ - lastTurn_);
+            lastTurn_ = clock_;
+        }
+        swing_ = swing;
+    }
+
+    /// How far along the way the point nearest to `place` lies.
+    static float WalkedAlong(const std::vector<Vec3>& way, Vec3 place)
+    {
+        float nearest = std::numeric_limits<float>::infinity();
+        float walked = 0;
+        float start = 0;
+        for (std::size_t i = 1; i < way.size(); ++i)
+        {
+            const Vec3 leg = Flattened(way[i] - way[i - 1]);
+            const float length = glm::length(leg);
+            const float share =
+                length > 0 ? std::clamp(glm::dot(Flattened(place - way[i - 1]), leg) / (length * length), 0.0f, 1.0f)
+                           : 0;
+            if (const float gap = glm::length(Flattened(way[i - 1] + leg * share - place)); gap < nearest)
+            {
+                nearest = gap;
+                walked = start + share * length;
+            }
+            start += length;
+        }
+        return walked;
+    }
+
+    /// The point that far along the way, or with `toCorner` the next corner after it.
+    static Vec3 AlongWay(const std::vector<Vec3>& way, float distance, bool toCorner)
+    {
+        constexpr float PastCorner = 0.5f;
+        for (std::size_t i = 1; i < way.size(); ++i)
+        {
+            const float length = glm::length(Flattened(way[i] - way[i - 1]));
+            if (toCorner ? distance + PastCorner < length : distance <= length)
+                return toCorner ? way[i] : way[i - 1] + (way[i] - way[i - 1]) * (distance / length);
+            distance -= length;
+        }
+        return way.back();
+    }
+
+    float clock_ = 0;
+    float lastTurn_ = 0;
+    float heading_ = 0;
+    float swing_ = 0;
 };
 
 } // namespace
@@ -189,4 +324,28 @@ TEST_F(CameraTriggersTest, AOneShotTriggerIsArmedByTheSectorAfterItsOwnAndTurnsO
     EXPECT_EQ(Heading(), 60);
     Flow().SectorSetting(4);
     EXPECT_FALSE(trigger.Object().IsActiveSelf());
+}
+
+TEST_F(RouteWalkTest, EachBendTurnsTheViewOnceAndNeverTwiceWithinThreeSecondsEitherWay)
+{
+    constexpr float FewestSeconds = 3;
+    // Five each way: the four bends, and the stadium's slanted view.
+    constexpr int TurnsThereAndBack = 10;
+    const int fastest = Tables().UpgradeSpeedDictionary.Count();
+    for (const int speedLevel : {1, fastest})
+    {
+        SCOPED_TRACE(fmt::format("speed level {}", speedLevel));
+        StartRun(speedLevel);
+        for (int sector = 2; sector <= LastSectorLevel; ++sector)
+        {
+            Flow().SectorSetting(sector);
+            ASSERT_TRUE(WalkTo(PastGate(sector, 3))) << "on the way into sector " << sector;
+        }
+        ASSERT_TRUE(WalkTo(PastGate(LastSectorLevel, 40)));
+        for (int sector = LastSectorLevel; sector >= 1; --sector)
+            ASSERT_TRUE(WalkTo(PastGate(sector, -3))) << "on the way back out of sector " << sector;
+
+        EXPECT_EQ(Turns, TurnsThereAndBack);
+        EXPECT_GE(ShortestGap, FewestSeconds);
+    }
 }
