@@ -163,6 +163,8 @@ private:
     /// Hides the offers and lets the game move again.
     void EndStandstill();
     engine::Vec2 ScreenPointOf(engine::Vec3 worldPosition) const;
+    /// The point nearest to `screenPoint` that puts the whole boss bar in its room.
+    engine::Vec2 KeptInRoom(engine::SceneObject& bossBar, engine::Vec2 screenPoint) const;
     const engine::Asset<engine::Sprite>& IconOf(const TableWeaponData& weapon) const;
 
     void HighlightTab(bool isArmy);
