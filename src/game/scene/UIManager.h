@@ -173,6 +173,7 @@ private:
 
     void CountDown();
     void ShowRemainTime();
+    void StopWarningLine();
 
     void PlacePlayerHpBar();
     void ResetHudWarnings();
@@ -192,6 +193,8 @@ private:
     std::string TimerTextBuilder;
     engine::RoutineId bannerRoutine_{};
     engine::Vec2 screenSize_;
+    /// Seconds: the warning line that plays was started by the timer going below this.
+    float warningLineMark_ = 0;
     /// The result screen's buttons are dead once one of them has been heeded.
     bool isAwaitingResultChoice_ = false;
 };

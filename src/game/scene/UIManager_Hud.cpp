@@ -64,9 +64,8 @@ void UIManager::PlacePlayerHpBar()
 void UIManager::ResetHudWarnings()
 {
     Tweens::Get().Kill(*InGame_WarningPanel);
-    Tweens::Get().KillById(InGame_WarningLine->Object());
     InGame_WarningPanel->Object().SetActive(false);
-    InGame_WarningLine->Object().SetActive(false);
+    StopWarningLine();
 }
 
 void UIManager::OnChangePlayerHP(bool isUnitChange)

@@ -54,6 +54,21 @@ TEST_F(HudTest, TheTimerWarnsOnceAtEachMarkAndEndsTheRun)
     EXPECT_EQ(Ui().Result_FailTitle->Sprite, Ui().TimeoutSprite);
 }
 
+TEST_F(HudTest, TheWarningStopsOnceTheTimeAddedForABossLiftsTheClockAboveItsMark)
+{
+    const auto isWarning = [] { return IsShown(Ui().InGame_WarningLine); };
+    Ui().OnTimerSetting(21.5f);
+    ASSERT_TRUE(game.RunUntil(isWarning, 1));
+    game.Run(1);
+    Ui().OnAddTimer(0.5f);
+    game.Step();
+    EXPECT_TRUE(isWarning());
+
+    Battlefield::Kill(Battlefield::Place({.Position = {0, 0, 8}, .IsBoss = true}));
+    ASSERT_TRUE(game.RunUntil([] { return Ui().RemainTime > 21; }, 1));
+    EXPECT_FALSE(isWarning());
+}
+
 TEST_F(HudTest, TheLastSectorCountsBossesWhereTheTimerWasUntilTheNextRun)
 {
     Flow().SectorSetting(LastSectorLevel, true);
