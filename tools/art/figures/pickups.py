@@ -27,7 +27,8 @@ def _gold_box():
     posts = block(0.3, BOX_SIZE, 0.3, darker(ORANGE)).moved(0.64, 0, 0.64).around(4)
     lid = block(BOX_SIZE + 0.2, 0.3, BOX_SIZE + 0.2, ORANGE).moved(y=0.68)
     heap = _coin().scaled(0.4).turned(x=-90).moved(y=0.86)
-    heap += _coin().scaled(0.3).turned(x=-70).moved(-0.3, 0.96, 0.2) + _coin().scaled(0.3).turned(x=-110).moved(0.3, 0.96)
+    heap += _coin().scaled(0.3).turned(x=-70).moved(-0.3, 0.96, 0.2)
+    heap += _coin().scaled(0.3).turned(x=-110).moved(0.3, 0.96)
     base = block(BOX_SIZE + 0.14, 0.24, BOX_SIZE + 0.14, darker(ORANGE)).moved(y=-0.68)
     return box(BOX_SIZE, BOX_SIZE, BOX_SIZE, GOLD).centred() + signs + posts + lid + heap.glowing() + base
 
