@@ -122,8 +122,11 @@ private:
 
     void PlayProperly()
     {
+        // Back to the game, or from the settings to the lobby.
         if (game.CanTap("ResumeButton"))
             game.Tap("ResumeButton");
+        else if (!Flow().IsPlayingGame && game.CanTap("ExitButton"))
+            game.Tap("ExitButton");
         Autopilot(game).Fight(dice_.Range(0, 3));
     }
 

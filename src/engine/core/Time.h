@@ -22,16 +22,20 @@ public:
     {
         unscaledDelta_ = std::clamp(realSeconds, 0.0f, LongestFrame);
         delta_ = unscaledDelta_ * Scale;
+        unscaledTime_ += unscaledDelta_;
         ++frame_;
     }
 
     float Delta() const { return delta_; }
     float UnscaledDelta() const { return unscaledDelta_; }
+    /// The unscaled deltas of all frames so far, added up.
+    double UnscaledTime() const { return unscaledTime_; }
     std::uint64_t Frame() const { return frame_; }
 
 private:
     float delta_ = 0;
     float unscaledDelta_ = 0;
+    double unscaledTime_ = 0;
     std::uint64_t frame_ = 0;
 };
 

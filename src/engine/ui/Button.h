@@ -13,6 +13,7 @@ class Pressable : public PointerTarget
 {
 public:
     bool IsPressed() const { return isPressed_; }
+    bool MakesChoices() const final { return true; }
 
     void Adjust(WidgetFrame& frame) const override;
 

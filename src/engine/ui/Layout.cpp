@@ -6,6 +6,7 @@
 #include "engine/ui/Rect.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -105,6 +106,21 @@ void SetScreenPosition(SceneObject& object, Vec2 screenPoint)
     const WidgetFrame parent = ParentFrame(object);
     if (!parent.IsCollapsed())
         object.SetLocalPosition(Vec3(parent.ToLocal(screenPoint) - AnchorOf(object.GetComponent<Rect>(), parent), 0));
+}
+
+Area ScreenBoundsOf(const SceneObject& object)
+{
+    Area bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    VisitTree(object, FrameOf(object), [&](const Widget& /*widget*/, const WidgetFrame& frame) {
+        const Area& extent = frame.Extent;
+        for (const Vec2& corner :
+             {extent.Min, extent.Max, Vec2(extent.Min.x, extent.Max.y), Vec2(extent.Max.x, extent.Min.y)})
+        {
+            bounds.Min = glm::min(bounds.Min, frame.ToScreen(corner));
+            bounds.Max = glm::max(bounds.Max, frame.ToScreen(corner));
+        }
+    });
+    return bounds;
 }
 
 void VisitWidgets(const WidgetVisitor& visit)

@@ -13,6 +13,9 @@ WidgetFrame FrameOf(const SceneObject& object);
 Vec2 ScreenPosition(const SceneObject& object);
 /// Sets the local position that puts the object's pivot at a screen point.
 void SetScreenPosition(SceneObject& object, Vec2 screenPoint);
+/// The upright screen rectangle round all that the widgets of the object and of its active children take up.
+/// Empty, with Min above Max, where they take up nothing.
+Area ScreenBoundsOf(const SceneObject& object);
 
 /// Visits every running widget of every canvas in drawing order: parents before children, back to front.
 void VisitWidgets(const FunctionRef<void(Widget&, const WidgetFrame&)>& visit);

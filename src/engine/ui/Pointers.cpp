@@ -1,5 +1,6 @@
 #include "engine/ui/Pointers.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ void PointerTarget::OnFocus(bool hasFocus)
 
 void Pointers::Dispatch()
 {
+    std::erase_if(recentSights_,
+                  [now = Time::Get().UnscaledTime()](const Sight& sight) { return now - sight.Time >= SettleSeconds; });
     for (const PointerEvent& event : events_)
     {
         PointerTarget* held = HeldBy(event.Finger);
@@ -45,13 +48,19 @@ PointerTarget* Pointers::TargetAt(Vec2 screenPoint)
     return frontmost;
 }
 
+PointerTarget* Pointers::PressTargetAt(Vec2 screenPoint) const
+{
+    PointerTarget* target = TargetAt(screenPoint);
+    return target && IsSettled(*target, screenPoint) ? target : nullptr;
+}
+
 void Pointers::Press(const PointerEvent& event)
 {
     // The finger's last Up never arrived.
     if (PointerTarget* held = HeldBy(event.Finger))
         Release(*held);
 
-    PointerTarget* target = TargetAt(event.Position);
+    PointerTarget* target = PressTargetAt(event.Position);
     if (!target || IsHeld(*target))
         return;
     grips_.push_back({event.Finger, target});
@@ -61,8 +70,10 @@ void Pointers::Press(const PointerEvent& event)
 void Pointers::Lift(PointerTarget& target, Vec2 screenPoint)
 {
     Release(target);
-    if (TargetAt(screenPoint) == &target)
-        target.Guarded([&] { target.Click(); });
+    if (TargetAt(screenPoint) != &target)
+        return;
+    RememberSight();
+    target.Guarded([&] { target.Click(); });
 }
 
 void Pointers::Release(PointerTarget& target)
@@ -80,6 +91,32 @@ PointerTarget* Pointers::HeldBy(std::int64_t finger) const
 bool Pointers::IsHeld(const PointerTarget& target) const
 {
     return std::ranges::any_of(grips_, [&](const Grip& grip) { return grip.Target.Get() == &target; });
+}
+
+void Pointers::RememberSight()
+{
+    Sight& sight = recentSights_.emplace_back(Sight{Time::Get().UnscaledTime(), {}});
+    VisitWidgets([&](Widget& widget, const WidgetFrame& frame) {
+        if (auto* target = dynamic_cast<PointerTarget*>(&widget))
+            sight.Targets.emplace_back(target, frame);
+    });
+}
+
+bool Pointers::IsSettled(const PointerTarget& target, Vec2 screenPoint) const
+{
+    const double now = Time::Get().UnscaledTime();
+    return !target.MakesChoices() || std::ranges::all_of(recentSights_, [&](const Sight& sight) {
+        return now - sight.Time >= SettleSeconds || sight.TargetAt(screenPoint) == &target;
+    });
+}
+
+const PointerTarget* Pointers::Sight::TargetAt(Vec2 screenPoint) const
+{
+    const PointerTarget* frontmost = nullptr;
+    for (const auto& [target, frame] : Targets)
+        if (frame.Contains(screenPoint))
+            frontmost = target.Get();
+    return frontmost;
 }
 
 } // namespace engine

@@ -74,6 +74,10 @@ void FieldItemController::OnDataSetting(FieldItemType itemType, float value, Ite
     IsTween = false;
     if (GoNotiAD)
         GoNotiAD->SetActive(false);
+    if (GoldLook)
+        GoldLook->SetActive(itemType == FieldItemType::GOLD);
+    if (HealthLook)
+        HealthLook->SetActive(itemType == FieldItemType::HEALTH);
 
     Object().SetPosition(usingPoint.GetPosition());
     Object().SetLocalScale(Vec3(0));

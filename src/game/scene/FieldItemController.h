@@ -25,6 +25,8 @@ public:
     engine::Handle<engine::Text> PriceText;
     /// The badge of an advertised weapon.
     engine::Handle<engine::SceneObject> GoNotiAD;
+    /// What a box shows of its content, if it has these: only the one of its ItemType is active.
+    engine::Handle<engine::SceneObject> GoldLook, HealthLook;
     /// The sector whose row prices a purchase point.
     int SectorNumber = 0;
     FieldItemType ItemType = FieldItemType::NONE;
@@ -90,7 +92,7 @@ private:
     engine::Handle<engine::SceneObject> waitingSoldier_;
 
     BOOST_DESCRIBE_CLASS(FieldItemController, (),
-                         (UICanvas, UnitPriceBackground, PriceText, GoNotiAD, SectorNumber, ItemType, WeaponType,
-                          IsDontDestroy, IsCheatItem),
+                         (UICanvas, UnitPriceBackground, PriceText, GoNotiAD, GoldLook, HealthLook, SectorNumber,
+                          ItemType, WeaponType, IsDontDestroy, IsCheatItem),
                          (), ())
 };

@@ -165,6 +165,8 @@ private:
     /// Hides the offers and lets the game move again.
     void EndStandstill();
     engine::Vec2 ScreenPointOf(engine::Vec3 worldPosition) const;
+    /// The point nearest to `screenPoint` that puts the whole boss bar in its room.
+    engine::Vec2 KeptInRoom(engine::SceneObject& bossBar, engine::Vec2 screenPoint) const;
     const engine::Asset<engine::Sprite>& IconOf(const TableWeaponData& weapon) const;
 
     void HighlightTab(bool isArmy);
@@ -173,6 +175,7 @@ private:
 
     void CountDown();
     void ShowRemainTime();
+    void StopWarningLine();
 
     void PlacePlayerHpBar();
     void ResetHudWarnings();
@@ -193,6 +196,8 @@ private:
     std::string TimerTextBuilder;
     engine::RoutineId bannerRoutine_{};
     engine::Vec2 screenSize_;
+    /// Seconds: the warning line that plays was started by the timer going below this.
+    float warningLineMark_ = 0;
     /// The result screen's buttons are dead once one of them has been heeded.
     bool isAwaitingResultChoice_ = false;
 };

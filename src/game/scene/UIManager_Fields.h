@@ -53,6 +53,8 @@ struct HudFields
     engine::Handle<engine::SceneObject> InGame_BulletInfiniteImg;
     engine::Handle<engine::Slider> InGame_BossHpBar;
     engine::Handle<engine::Rect> InGame_BossHpBarRectTrf;
+    /// Where the boss bar may go: on the screen, and below the readouts along its top.
+    engine::Handle<engine::Rect> InGame_BossHpBarRoom;
     /// The band that slides past when time runs short; anchored to the middle of the screen.
     engine::Handle<engine::Image> InGame_WarningLine;
     /// The damage flash.
@@ -67,8 +69,8 @@ struct HudFields
                           InGame_PlayerHpBarRectTrf, InGame_ImageHpBar, InGame_WeaponIconImage,
                           InGame_WeaponIconImage_BG, InGame_RemainBulletCountText, InGame_PlayerUnitCountText,
                           InGame_KillCountText, InGame_GoldText, InGame_Timer, InGame_BulletInfiniteImg,
-                          InGame_BossHpBar, InGame_BossHpBarRectTrf, InGame_WarningLine, InGame_WarningPanel,
-                          InGame_SectorClear, InGame_SectorClearText, ZombieHpBarList),
+                          InGame_BossHpBar, InGame_BossHpBarRectTrf, InGame_BossHpBarRoom, InGame_WarningLine,
+                          InGame_WarningPanel, InGame_SectorClear, InGame_SectorClearText, ZombieHpBarList),
                          (), ())
 };
 

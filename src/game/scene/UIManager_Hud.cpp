@@ -68,9 +68,8 @@ void UIManager::PlacePlayerHpBar()
 void UIManager::ResetHudWarnings()
 {
     Tweens::Get().Kill(*InGame_WarningPanel);
-    Tweens::Get().KillById(InGame_WarningLine->Object());
     InGame_WarningPanel->Object().SetActive(false);
-    InGame_WarningLine->Object().SetActive(false);
+    StopWarningLine();
 }
 
 void UIManager::OnChangePlayerHP(bool isUnitChange)
@@ -149,9 +148,22 @@ void UIManager::BossHpBarCheckAndUpdate(Vec3 pos, float CurrentHp, float maxHP)
     InGame_BossHpBar->Object().SetActive(CurrentHp > 0);
     if (CurrentHp <= 0)
         return;
+    SceneObject& bar = InGame_BossHpBarRectTrf->Object();
     BossHpBarPosition = ScreenPointOf(pos + HpBarOffset);
-    SetScreenPosition(InGame_BossHpBarRectTrf->Object(), BossHpBarPosition);
+    // A boss behind the camera keeps its bar out of sight.
+    if (MainCam->WorldToScreenPoint(pos + HpBarOffset))
+        BossHpBarPosition = KeptInRoom(bar, BossHpBarPosition);
+    SetScreenPosition(bar, BossHpBarPosition);
     InGame_BossHpBar->SetValue(CurrentHp / maxHP);
+}
+
+Vec2 UIManager::KeptInRoom(SceneObject& bossBar, Vec2 screenPoint) const
+{
+    SetScreenPosition(bossBar, screenPoint);
+    const Area bounds = ScreenBoundsOf(bossBar);
+    const WidgetFrame frame = FrameOf(InGame_BossHpBarRoom->Object());
+    const Area room{frame.ToScreen(frame.Extent.Min), frame.ToScreen(frame.Extent.Max)};
+    return screenPoint + glm::max(room.Min - bounds.Min, 0.0f) + glm::min(room.Max - bounds.Max, 0.0f);
 }
 
 void UIManager::OnNearZombie(std::span<const ZombieComponent> nearZombies)

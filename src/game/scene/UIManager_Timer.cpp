@@ -6,18 +6,26 @@
 #include "game/scene/GameManager.h"
 #include "game/scene/PlayerController.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 using namespace engine;
 
 namespace
 {
 
-bool IsTimeToWarn(float remainTime)
+/// The line plays while the time left is within this of one of the warning times.
+constexpr float WarningWindow = 1;
+
+/// The top of the window of a warning time that holds `remainTime`, if one does.
+std::optional<float> WarningMarkOver(float remainTime)
 {
     constexpr std::array WarningTimes{30.0f, 20.0f, 10.0f};
-    return std::ranges::any_of(WarningTimes, [&](float time) { return std::abs(remainTime - time) < 1; });
+    for (const float time : WarningTimes)
+        if (std::abs(remainTime - time) < WarningWindow)
+            return time + WarningWindow;
+    return std::nullopt;
 }
 
 } // namespace
@@ -33,8 +41,12 @@ void UIManager::CountDown()
         return;
     }
     ShowRemainTime();
-    if (IsTimeToWarn(RemainTime))
+    const std::optional<float> mark = WarningMarkOver(RemainTime);
+    if (mark && !Tweens::Get().IsRunning(InGame_WarningLine->Object()))
+    {
+        warningLineMark_ = *mark;
         OnPlayWarningLine();
+    }
 }
 
 void UIManager::ShowRemainTime()
@@ -52,6 +64,9 @@ void UIManager::OnTimerSetting(float remainTime)
 {
     RemainTime = remainTime;
     ShowRemainTime();
+    // Time added by a boss kill ends the hurry.
+    if (RemainTime > warningLineMark_)
+        StopWarningLine();
 }
 
 void UIManager::RefreshLastSectorUI()
@@ -84,4 +99,10 @@ void UIManager::OnPlayWarningLine()
         .SetLoops(Passes)
         .SetId(line)
         .OnComplete([&line] { line.SetActive(false); });
+}
+
+void UIManager::StopWarningLine()
+{
+    Tweens::Get().KillById(InGame_WarningLine->Object());
+    InGame_WarningLine->Object().SetActive(false);
 }

@@ -1,5 +1,8 @@
 #include "support/engine/WidgetTest.h"
 
+#include <functional>
+#include <map>
+
 using namespace engine;
 using enum PointerPhase;
 
@@ -9,7 +12,8 @@ namespace
 const Vec2 OnButton{540, 960};
 const Vec2 OnStick{300, 400};
 
-/// A button in the middle of a joystick that fills the screen, and a cover for both.
+/// A button in the middle of a joystick that fills the screen, and a cover for both. Over the button lie another
+/// button and a dialog's close button, both hidden.
 class TouchTest : public WidgetTest
 {
 protected:
@@ -20,6 +24,9 @@ protected:
              "Children": [{"Name": "Pad", "Children": [{"Name": "Knob"}]}]},
             {"Name": "Button", "Components": {"Rect": {"Size": [200, 100]}, "Button": {}}},
             {"Name": "Picture", "Components": {"Image": {}}},
+            {"Name": "Offer", "Active": false, "Components": {"Rect": {"Size": [200, 100]}, "Button": {}}},
+            {"Name": "Dialog", "Active": false, "Components": {"Blocker": {}},
+             "Children": [{"Name": "Close", "Components": {"Rect": {"Size": [100, 100]}, "Button": {}}}]},
             {"Name": "Cover", "Active": false, "Components": {"Blocker": {}}})");
         button = Named("Button").GetComponent<Button>();
         button->OnClick.push_back({button, [this] { ++clicks; }});
@@ -32,11 +39,34 @@ protected:
         pointers.Dispatch();
     }
 
+    /// A quick tap, as each of a double tap's, which lasts two frames.
+    void Tap(Vec2 position)
+    {
+        Send(Down, position);
+        Step();
+        Send(Up, position);
+        Step();
+    }
+
+    /// Counts the clicks of the button of this name, and makes each one run `effect` too.
+    int& CountClicks(
+        const std::string& name, std::function<void()> effect = [] {})
+    {
+        auto* clicked = Named(name).GetComponent<Button>();
+        int& count = clickCounts[name];
+        clicked->OnClick.push_back({clicked, [&count, effect = std::move(effect)] {
+                                        ++count;
+                                        effect();
+                                    }});
+        return count;
+    }
+
     Vec2 Axes() const { return {stick->Horizontal(), stick->Vertical()}; }
 
     Button* button;
     FloatingJoystick* stick;
     int clicks = 0;
+    std::map<std::string, int> clickCounts;
 };
 
 TEST_F(TouchTest, AButtonSinksAndClicksRightUpToItsEdge)
@@ -84,6 +114,53 @@ TEST_F(TouchTest, AClickMayDestroyItsOwnButton)
     Send(Down, OnButton);
     EXPECT_TRUE(stick->GetEnable());
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(TouchTest, ASecondTapChoosesNothingThatTheFirstBroughtUnderTheFinger)
+{
+    const auto settle = static_cast<float>(Pointers::SettleSeconds);
+
+    // The button turns into the offer.
+    const int& offers = CountClicks("Offer");
+    button->OnClick.push_back({button, [this] {
+                                   button->Object().SetActive(false);
+                                   Named("Offer").SetActive(true);
+                               }});
+    Tap(OnButton);
+    Tap(OnButton);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(pointers.PressTargetAt(OnButton), nullptr);
+    Run(settle);
+    Tap(OnButton);
+    EXPECT_EQ(offers, 1);
+
+    // The dialog's close button uncovers the button.
+    Named("Offer").SetActive(false);
+    button->Object().SetActive(true);
+    button->OnClick.pop_back();
+    const int& closes = CountClicks("Close", [this] { Named("Dialog").SetActive(false); });
+    Named("Dialog").SetActive(true);
+    Run(settle);
+    const int clicksBefore = clicks;
+    Tap(OnButton);
+    Tap(OnButton);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks, clicksBefore);
+    Run(settle);
+    Tap(OnButton);
+    EXPECT_EQ(clicks, clicksBefore + 1);
+}
+
+TEST_F(TouchTest, AButtonThatStaysTakesEveryTapAndTheStickTakesAFingerAtOnce)
+{
+    Tap(OnButton);
+    Tap(OnButton);
+    EXPECT_EQ(clicks, 2);
+
+    button->OnClick.push_back({button, [this] { button->Object().SetActive(false); }});
+    Tap(OnButton);
+    Send(Down, OnButton);
+    EXPECT_TRUE(stick->GetEnable());
 }
 
 TEST_F(TouchTest, TheStickAppearsUnderTheFingerAndStopsAtFullDeflection)

@@ -1,4 +1,8 @@
+#include "engine/render/MeshRenderer.h"
 #include "support/game/RunTest.h"
+
+#include <array>
+#include <set>
 
 using namespace engine;
 using enum WeaponDetailType;
@@ -63,6 +67,23 @@ TEST_F(FieldItemsTest, GoldIsPaidOnceWithHalvesToTheEvenNeighbour)
     EXPECT_EQ(FloatingText(), "+2 GOLD");
     EXPECT_EQ(Flow().PlayerGold, 2502);
     EXPECT_EQ(Progress().Gold(), 0);
+}
+
+TEST_F(FieldItemsTest, GoldAndHealthBoxesShareNoModelOrColour)
+{
+    const auto looks = [](FieldItemType type) {
+        std::set<std::pair<const Model*, std::array<float, 4>>> shown;
+        for (const MeshRenderer* renderer : DropBox(type, 1)->Object().GetComponentsInChildren<MeshRenderer>())
+        {
+            const Color tint = renderer->Tint;
+            shown.emplace(renderer->Model.get(), std::array{tint.R, tint.G, tint.B, tint.A});
+        }
+        return shown;
+    };
+    const auto gold = looks(FieldItemType::GOLD);
+    const auto health = looks(FieldItemType::HEALTH);
+    ASSERT_FALSE(gold.empty() || health.empty());
+    EXPECT_FALSE(std::ranges::any_of(gold, [&](const auto& look) { return health.contains(look); }));
 }
 
 TEST_F(FieldItemsTest, HealthHealsTheFrontSoldierUpToFull)

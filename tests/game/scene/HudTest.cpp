@@ -1,4 +1,6 @@
 #include "engine/ecs/World.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "game/ECS_ComponentData/GameManagerComponentData.h"
 #include "support/game/ScreenTest.h"
@@ -50,6 +52,21 @@ TEST_F(HudTest, TheTimerWarnsOnceAtEachMarkAndEndsTheRun)
     ASSERT_TRUE(game.RunUntil([] { return !Flow().IsPlayingGame; }, 7));
     EXPECT_EQ(Ui().InGame_Timer->Value, "00 : 00");
     EXPECT_EQ(Ui().Result_FailTitle->Sprite, Ui().TimeoutSprite);
+}
+
+TEST_F(HudTest, TheWarningStopsOnceTheTimeAddedForABossLiftsTheClockAboveItsMark)
+{
+    const auto isWarning = [] { return IsShown(Ui().InGame_WarningLine); };
+    Ui().OnTimerSetting(21.5f);
+    ASSERT_TRUE(game.RunUntil(isWarning, 1));
+    game.Run(1);
+    Ui().OnAddTimer(0.5f);
+    game.Step();
+    EXPECT_TRUE(isWarning());
+
+    Battlefield::Kill(Battlefield::Place({.Position = {0, 0, 8}, .IsBoss = true}));
+    ASSERT_TRUE(game.RunUntil([] { return Ui().RemainTime > 21; }, 1));
+    EXPECT_FALSE(isWarning());
 }
 
 TEST_F(HudTest, TheLastSectorCountsBossesWhereTheTimerWasUntilTheNextRun)
@@ -156,6 +173,34 @@ TEST_F(HudTest, TheBossBarFollowsALivingBossAndNeverOneBehindTheCamera)
     EXPECT_LT(ScreenPosition(bar).y, -100);
     Ui().BossHpBarCheckAndUpdate({-2, 0, 9}, 0, 40);
     EXPECT_FALSE(IsShown(Ui().InGame_BossHpBar));
+}
+
+TEST_F(HudTest, TheBossBarStaysOnTheScreenAndClearOfTheReadouts)
+{
+    const auto overlap = [](const Area& a, const Area& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    };
+    std::vector<Area> readouts;
+    for (const char* name : {"Hud/Readouts/Gold", "Hud/Readouts/Kills", "Hud/Readouts/Timer", "PauseButton"})
+        readouts.push_back(ScreenBoundsOf(*Scene::Get().FindObject(name)));
+    const Area screen{Vec2(0), Screen::Get().Size};
+
+    // From well below the squad to far beyond the top of the screen, and past both sides.
+    const Vec3 squad = Squad().Object().Position();
+    int nearTheTop = 0;
+    for (float ahead = -5; ahead <= 60; ahead += 2.5f)
+        for (const float aside : {-25.0f, -8.0f, 0.0f, 8.0f, 25.0f})
+        {
+            const Vec3 boss = squad + Squad().Object().Forward() * ahead + Squad().Object().Right() * aside;
+            Ui().BossHpBarCheckAndUpdate(boss, 30, 40);
+            const Area bar = ScreenBoundsOf(Ui().InGame_BossHpBarRectTrf->Object());
+            SCOPED_TRACE(testing::Message() << ahead << " ahead, " << aside << " aside");
+            EXPECT_TRUE(bar.Min.x >= screen.Min.x && bar.Min.y >= screen.Min.y && bar.Max.x <= screen.Max.x &&
+                        bar.Max.y <= screen.Max.y);
+            EXPECT_FALSE(std::ranges::any_of(readouts, [&](const Area& readout) { return overlap(bar, readout); }));
+            nearTheTop += bar.Max.y > readouts[1].Min.y - 30;
+        }
+    EXPECT_GT(nearTheTop, 0);
 }
 
 } // namespace

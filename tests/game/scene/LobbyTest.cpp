@@ -72,6 +72,30 @@ TEST_F(LobbyTest, EveryTrackSellsALevelForGoldAndThenOneForAnAdvertisement)
     BuyTwoLevels(WeaponType::FLAME_THROWER, "FlameThrower", "af_ads_upg_weaponflamethrower");
 }
 
+TEST_F(LobbyTest, AQuickSecondTapOnABuyButtonThatTurnsIntoAnOfferOpensNoAdvertisement)
+{
+    SetLobbyGold(*Tables().PriceOf(PlayerStatType::SPEED, 2));
+    game.DoubleTap("BuySpeedButton");
+    game.Run(0.5f);
+    EXPECT_EQ(Progress().Level(PlayerStatType::SPEED), 2);
+    EXPECT_FALSE(IsAdvertisementUp());
+
+    game.Tap("BuySpeedAdButton");
+    EXPECT_TRUE(game.RunUntil(&IsAdvertisementUp, 1));
+}
+
+TEST_F(LobbyTest, AQuickSecondTapOnTheAdvertisementsCloseButtonLeavesTheSettingsShut)
+{
+    game.Tap("RecruitAdButton");
+    ASSERT_TRUE(game.RunUntil(&IsAdvertisementUp, 1));
+    game.Run(WholeAdvertisement);
+    game.DoubleTap("AdvertisementCloseButton");
+    game.Run(0.5f);
+    EXPECT_FALSE(IsAdvertisementUp());
+    EXPECT_FALSE(IsShown(Ui().PausePanel));
+    EXPECT_TRUE(IsShown(Flow().LobbyUnits[3]));
+}
+
 TEST_F(LobbyTest, ARowShowsWhetherItCanBeHadAndLosesItsOfferToEnoughGold)
 {
     const UpgradeUIManager& army = *Ui().ArmyManager;
@@ -86,7 +110,7 @@ TEST_F(LobbyTest, ARowShowsWhetherItCanBeHadAndLosesItsOfferToEnoughGold)
     EXPECT_EQ(army.Lobby_SpeedPriceText->Color, Ui().COLOR_PURCHASE_POSITIVE);
     EXPECT_TRUE(IsShown(army.Lobby_SpeedNoti));
     WatchAdvertisement("BuySpeedAdButton", 1);
-    EXPECT_EQ(Progress().PlayerSpeedLv(), 2);
+    EXPECT_EQ(Progress().Level(PlayerStatType::SPEED), 2);
     EXPECT_TRUE(game.CanTap("BuySpeedAdButton"));
 
     SetLobbyGold(1'000'000);

@@ -50,6 +50,15 @@ TEST_F(OffersTest, GoldGoesToTheRunAndToTheSaveWithHalvesToTheEvenNeighbour)
     EXPECT_TRUE(IsBackInPlay());
 }
 
+TEST_F(OffersTest, ADoubleTapOnTheFreeChoicePaysItOnce)
+{
+    Ui().OpenItemSpecialOffer(true, 10);
+    game.DoubleTap("ItemOfferTakeButton");
+    game.Run(0.5f);
+    EXPECT_EQ(Flow().PlayerGold, 10);
+    EXPECT_TRUE(IsBackInPlay());
+}
+
 TEST_F(OffersTest, HealthHealsByItsShareOrForAnAdvertisementInFull)
 {
     const float full = Tables().UnitMaxHp;

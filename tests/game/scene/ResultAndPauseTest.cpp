@@ -76,6 +76,15 @@ TEST_F(ResultTest, TheRewardIsSavedOnceAsTheCountUpStarts)
     EXPECT_EQ(Progress().Gold(), 100);
 }
 
+TEST_F(ResultTest, ADoubleTapOnCollectPaysTheRewardOnce)
+{
+    EndRunIn(1, 100);
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("ResultCollectButton"); }, 5));
+    game.DoubleTap("ResultCollectButton");
+    ASSERT_TRUE(game.RunUntil([] { return IsShown(Ui().GoLobbyPanel); }, 5));
+    EXPECT_EQ(Progress().Gold(), 100);
+}
+
 TEST_F(ResultTest, CoinsFlyFromTheRewardThatWasChosen)
 {
     EndRunIn(1, 100);

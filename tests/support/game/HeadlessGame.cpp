@@ -22,6 +22,15 @@ Vec2 MiddleOf(const SceneObject& widget)
     return frame.ToScreen(frame.Extent.Center());
 }
 
+/// Whether `find` gives the button for the middle of the button.
+template <class Find>
+bool IsFoundInItsMiddle(std::string_view button, const Find& find)
+{
+    const SceneObject* object = Scene::Get().FindObject(button);
+    const PointerTarget* found = object ? find(MiddleOf(*object)) : nullptr;
+    return found && &found->Object() == object;
+}
+
 Vec2 StickPlace()
 {
     return Screen::Get().Size * Vec2(0.5f, 0.3f);
@@ -65,20 +74,33 @@ bool HeadlessGame::RunUntil(const FunctionRef<bool()>& isDone, float limitSecond
 
 bool HeadlessGame::CanTap(std::string_view button) const
 {
-    const SceneObject* object = Scene::Get().FindObject(button);
-    const PointerTarget* reached = object ? Pointers::TargetAt(MiddleOf(*object)) : nullptr;
-    return reached && &reached->Object() == object;
+    return IsFoundInItsMiddle(button, Pointers::TargetAt);
 }
 
 void HeadlessGame::Tap(std::string_view button)
 {
-    constexpr float Patience = 0.1f;
-    if (!RunUntil([&] { return CanTap(button); }, Patience))
+    // Long enough for a dialog to spring up, or for a button that a tap has just brought to take taps.
+    constexpr float Patience = 0.5f;
+    const auto takesTaps = [&] {
+        return IsFoundInItsMiddle(button, [](Vec2 point) { return Pointers::Get().PressTargetAt(point); });
+    };
+    if (!RunUntil(takesTaps, Patience))
         throw std::runtime_error(std::string(button) + " is hidden or covered");
     const Handle<SceneObject> object = Scene::Get().FindObject(button);
     for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
     {
         Pointers::Get().Push({phase, MiddleOf(*object), TappingFinger});
+        Step();
+    }
+}
+
+void HeadlessGame::DoubleTap(std::string_view button)
+{
+    const Vec2 place = MiddleOf(*Scene::Get().FindObject(button));
+    Tap(button);
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
+    {
+        Pointers::Get().Push({phase, place, TappingFinger});
         Step();
     }
 }

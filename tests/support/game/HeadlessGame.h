@@ -37,9 +37,11 @@ public:
 
     /// Whether a touch in the middle of the active object of this name, or at this path, would reach it.
     bool CanTap(std::string_view button) const;
-    /// Presses it for a frame and lets go, following it if its dialog is still springing up. Throws when it stays
-    /// hidden or covered.
+    /// Presses it for a frame and lets go, following it if its dialog is still springing up, and waiting if a tap has
+    /// only just brought it under the finger. Throws when it stays hidden or covered.
     void Tap(std::string_view button);
+    /// Taps it as Tap does, and at once again at the same place, as a quick player might.
+    void DoubleTap(std::string_view button);
     /// Holds the joystick from the next step on; a deflection of length 1 is all the way.
     void PushStick(engine::Vec2 deflection);
     void ReleaseStick();

@@ -1,7 +1,7 @@
 """Things on the ground for the squad to walk into."""
 
 from kit import box, decal, disc, lathe, panel, ring, tile, write_model
-from kit.palette import BLUE, GOLD, ORANGE, RED, WHITE, YELLOW, darker, mix
+from kit.palette import BLUE, GOLD, GREEN, ORANGE, RED, WHITE, YELLOW, darker, mix
 
 from .parts import DECAL_GAP, block, star
 
@@ -10,22 +10,38 @@ GROUND = 0.11
 
 
 def build(directory):
-    write_model(directory / "item_box.glb", _item_box())
+    write_model(directory / "gold_box.glb", _gold_box())
+    write_model(directory / "health_box.glb", _health_box())
     write_model(directory / "purchase_pad.glb", _purchase_pad())
     write_model(directory / "halo.glb", _halo())
 
 
-def _item_box():
-    """It may hold gold or health, so its sides show a coin and a cross in turn. Centred on the origin."""
-    size = 1.5
-    wall = size / 2 + DECAL_GAP
-    cross = panel(0.85, 0.28, RED) + panel(0.28, 0.85, RED)
-    signs = cross.moved(z=wall).around(2) + _coin().scaled(0.48).moved(z=wall).around(2).turned(y=90)
-    posts = block(0.3, size, 0.3, GOLD).moved(0.64, 0, 0.64).around(4)
-    lid = block(size + 0.2, 0.3, size + 0.2, RED).moved(y=0.68)
-    lid += star(0.62, YELLOW).turned(x=-90).moved(y=0.85).glowing()
-    base = block(size + 0.14, 0.24, size + 0.14, RED).moved(y=-0.68)
-    return box(size, size, size, WHITE).centred() + signs + posts + lid + base
+# The two boxes share a size, and nothing else: a player tells them apart by colour first and by sign second.
+BOX_SIZE = 1.5
+WALL = BOX_SIZE / 2 + DECAL_GAP
+
+
+def _gold_box():
+    """A golden chest with a coin on every side and a heap of coins on its lid. Centred on the origin."""
+    signs = _coin().scaled(0.5).moved(z=WALL).around(4)
+    posts = block(0.3, BOX_SIZE, 0.3, darker(ORANGE)).moved(0.64, 0, 0.64).around(4)
+    lid = block(BOX_SIZE + 0.2, 0.3, BOX_SIZE + 0.2, ORANGE).moved(y=0.68)
+    heap = _coin().scaled(0.4).turned(x=-90).moved(y=0.86)
+    heap += _coin().scaled(0.3).turned(x=-70).moved(-0.3, 0.96, 0.2)
+    heap += _coin().scaled(0.3).turned(x=-110).moved(0.3, 0.96)
+    base = block(BOX_SIZE + 0.14, 0.24, BOX_SIZE + 0.14, darker(ORANGE)).moved(y=-0.68)
+    return box(BOX_SIZE, BOX_SIZE, BOX_SIZE, GOLD).centred() + signs + posts + lid + heap.glowing() + base
+
+
+def _health_box():
+    """A white first-aid case with a red cross on every side and on its lid. Centred on the origin."""
+    cross = panel(0.9, 0.3, RED) + panel(0.3, 0.9, RED)
+    signs = cross.moved(z=WALL).around(4)
+    lid = block(BOX_SIZE + 0.2, 0.3, BOX_SIZE + 0.2, GREEN).moved(y=0.68)
+    lid += cross.turned(x=-90).moved(y=0.84).glowing()
+    handle = block(0.7, 0.16, 0.2, darker(GREEN)).moved(y=0.98)
+    base = block(BOX_SIZE + 0.14, 0.24, BOX_SIZE + 0.14, GREEN).moved(y=-0.68)
+    return box(BOX_SIZE, BOX_SIZE, BOX_SIZE, WHITE).centred() + signs + lid + handle + base
 
 
 def _coin():
