@@ -3,6 +3,7 @@
 #include "engine/navigation/Agent.h"
 #include "engine/navigation/NavigationMover.h"
 #include "engine/navigation/NavigationSurface.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/ECS_ComponentData/GameManagerComponentData.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
@@ -18,6 +19,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace engine;
@@ -47,6 +49,146 @@ std::string Describe(Vec3 place)
     return fmt::format("({:.1f}, {:.1f})", place.x, place.z);
 }
 
+/// The mesh's outline strays from its cells by up to about one, towards a wall or away.
+constexpr float Tolerance = 0.35f;
+/// Of the parts of a model that a soldier would be drawn into: lower ones are kerbs and markings.
+constexpr float KneeHeight = 0.25f;
+constexpr float SoldierHeight = 2.9f;
+
+float SegmentDistance(Vec2 point, Vec2 start, Vec2 end)
+{
+    const Vec2 along = end - start;
+    const float share =
+        LengthSquared(along) > 0 ? glm::clamp(glm::dot(point - start, along) / LengthSquared(along), 0.0f, 1.0f) : 0;
+    return glm::distance(point, start + along * share);
+}
+
+float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d)
+{
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) { return Cross(to - from, point - from); };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+float SegmentsDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d)
+{
+    if (SegmentsCross(a, b, c, d))
+        return 0;
+    return std::min(
+        {SegmentDistance(a, c, d), SegmentDistance(b, c, d), SegmentDistance(c, a, b), SegmentDistance(d, a, b)});
+}
+
+/// Whichever way round its corners go.
+bool IsInConvex(Vec2 point, std::span<const Vec2> corners)
+{
+    bool hasLeft = false;
+    bool hasRight = false;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+    {
+        const float side = Cross(corners[(corner + 1) % corners.size()] - corners[corner], point - corners[corner]);
+        hasLeft |= side > 0;
+        hasRight |= side < 0;
+    }
+    return !(hasLeft && hasRight);
+}
+
+/// The part of a triangle between two heights, seen from above.
+std::vector<Vec2> FootprintBetween(std::array<Vec3, 3> corners, float low, float high)
+{
+    std::vector<Vec3> polygon(corners.begin(), corners.end());
+    for (const auto& [height, sign] : {std::pair{low, 1.0f}, std::pair{high, -1.0f}})
+    {
+        std::vector<Vec3> kept;
+        for (std::size_t corner = 0; corner < polygon.size(); ++corner)
+        {
+            const Vec3 from = polygon[corner];
+            const Vec3 to = polygon[(corner + 1) % polygon.size()];
+            const float fromSide = (from.y - height) * sign;
+            const float toSide = (to.y - height) * sign;
+            if (fromSide >= 0)
+                kept.push_back(from);
+            if ((fromSide < 0) != (toSide < 0))
+                kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
+        }
+        polygon = std::move(kept);
+    }
+    std::vector<Vec2> footprint;
+    for (const Vec3& corner : polygon)
+        footprint.push_back(ToMap(corner));
+    return footprint;
+}
+
+/// The ground that the middle of the squad can reach, with the walls round it, sorted into squares for look-ups.
+class WalkableArea
+{
+public:
+    explicit WalkableArea(const NavigationMesh& mesh, float reach) : reach_(reach)
+    {
+        mesh.ForEachPolygon([&](std::span<const Vec2> corners) {
+            polygons_.emplace_back(corners.begin(), corners.end());
+            Vec2 low = corners[0];
+            Vec2 high = corners[0];
+            for (const Vec2& corner : corners)
+                low = glm::min(low, corner), high = glm::max(high, corner);
+            ForEachSquare(low, high, [&](auto& square) { square.Polygons.push_back(polygons_.size() - 1); });
+        });
+        mesh.ForEachWall([&](Vec2 start, Vec2 end) {
+            walls_.push_back({start, end});
+            ForEachSquare(glm::min(start, end), glm::max(start, end),
+                          [&](auto& square) { square.Walls.push_back(walls_.size() - 1); });
+        });
+    }
+
+    /// How far this footprint is from the ground that a soldier's body can cover, up to the reach.
+    float Clearance(std::span<const Vec2> footprint)
+    {
+        Vec2 low = footprint[0];
+        Vec2 high = footprint[0];
+        for (const Vec2& corner : footprint)
+            low = glm::min(low, corner), high = glm::max(high, corner);
+        float clearance = reach_;
+        ForEachSquare(low, high, [&](const Square& square) {
+            for (const std::size_t polygon : square.Polygons)
+                if (IsInConvex(footprint[0], polygons_[polygon]))
+                    clearance = 0;
+            for (const std::size_t wall : square.Walls)
+                for (std::size_t corner = 0; corner < footprint.size(); ++corner)
+                    clearance = std::min(clearance,
+                                         SegmentsDistance(footprint[corner], footprint[(corner + 1) % footprint.size()],
+                                                          walls_[wall].first, walls_[wall].second));
+        });
+        return clearance;
+    }
+
+private:
+    static constexpr float SquareSize = 4;
+
+    struct Square
+    {
+        std::vector<std::size_t> Polygons;
+        std::vector<std::size_t> Walls;
+    };
+
+    template <class Visit>
+    void ForEachSquare(Vec2 low, Vec2 high, const Visit& visit)
+    {
+        const glm::ivec2 first(glm::floor((low - reach_) / SquareSize));
+        const glm::ivec2 last(glm::floor((high + reach_) / SquareSize));
+        for (int row = first.y; row <= last.y; ++row)
+            for (int column = first.x; column <= last.x; ++column)
+                visit(squares_[{column, row}]);
+    }
+
+    float reach_;
+    std::vector<std::vector<Vec2>> polygons_;
+    std::vector<std::pair<Vec2, Vec2>> walls_;
+    std::map<std::pair<int, int>, Square> squares_;
+};
+
 class CityTest : public testing::Test
 {
 protected:
@@ -68,11 +210,13 @@ protected:
         return GateInto(sector).Position() + GateInto(sector).Forward() * distance;
     }
 
-    /// Everywhere that the squad can walk to in a sector while the gates are closed, but for the first, which never is.
+    /// Everywhere that the middle of the squad can walk to in a sector while the gates are closed, but for the first,
+    /// which never is. The soldiers round it stay behind, as a pickup reaches them anyway.
     static Region Explore(int sector)
     {
         for (const auto& gate : Manager().SectorGates)
             gate->OnGateSetting(gate == Manager().SectorGates.front());
+        const std::vector<Handle<SceneObject>> soldiers = std::exchange(Mover().Bodies, {});
 
         Region region;
         std::vector<Vec3> open{glm::round(PastGate(sector, GateClearance))};
@@ -88,6 +232,7 @@ protected:
                     open.push_back(from + step);
             }
         }
+        Mover().Bodies = soldiers;
         return region;
     }
 
@@ -233,6 +378,35 @@ TEST_F(CityTest, GatesNoticeTheSquadAndTheCameraFollowsTheRouteThereAndBack)
     {
         WalkTo(PastGate(sector, 0));
         expectFacingThroughGate(sector);
+    }
+}
+
+TEST_F(CityTest, NoSoldierCanStandInsideAnythingSolid)
+{
+    // A soldier's feet keep his body's radius within the mesh's margin.
+    WalkableArea walkable(*NavigationSurface::ActiveMesh(), NavigationMesh::WallMargin);
+
+    for (const MeshRenderer* renderer :
+         Scene::Get().FindObject("/City/Sectors")->GetComponentsInChildren<MeshRenderer>(Include::Inactive))
+    {
+        if (!renderer->IsStatic || !renderer->Model)
+            continue;
+        const Mat4& placement = renderer->Object().WorldMatrix();
+        const Mesh& mesh = renderer->Model->Shape;
+        const auto corner = [&](std::size_t index) {
+            return Vec3(placement * glm::vec4(mesh.Vertices[mesh.Indices[index]].Position, 1));
+        };
+        float clearance = NavigationMesh::WallMargin;
+        Vec2 nearest{};
+        for (std::size_t index = 0; index < mesh.Indices.size(); index += 3)
+        {
+            const std::vector<Vec2> footprint =
+                FootprintBetween({corner(index), corner(index + 1), corner(index + 2)}, KneeHeight, SoldierHeight);
+            if (!footprint.empty() && walkable.Clearance(footprint) < clearance)
+                clearance = walkable.Clearance(footprint), nearest = footprint[0];
+        }
+        EXPECT_GE(clearance, NavigationMesh::WallMargin - Tolerance)
+            << renderer->Object().Path() << " at " << Describe(FromMap(nearest));
     }
 }
 
