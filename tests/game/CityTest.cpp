@@ -1,8 +1,10 @@
+#include "base/Camera/FadeBuilding.h"
 #include "engine/ecs/Transform.h"
 #include "engine/ecs/World.h"
 #include "engine/navigation/Agent.h"
 #include "engine/navigation/NavigationMover.h"
 #include "engine/navigation/NavigationSurface.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/ECS_ComponentData/GameManagerComponentData.h"
@@ -19,6 +21,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -37,6 +40,13 @@ public:
     /// False if it was there already.
     bool Add(Vec3 place) { return places_.insert(Key(place)).second; }
     bool Contains(Vec3 place) const { return places_.contains(Key(place)); }
+    std::vector<Vec3> Places() const
+    {
+        std::vector<Vec3> places;
+        for (const auto& [x, z] : places_)
+            places.emplace_back(x, 0, z);
+        return places;
+    }
 
 private:
     static std::pair<int, int> Key(Vec3 place) { return {RoundToInt(place.x), RoundToInt(place.z)}; }
@@ -54,6 +64,10 @@ constexpr float Tolerance = 0.35f;
 /// Of the parts of a model that a soldier would be drawn into: lower ones are kerbs and markings.
 constexpr float KneeHeight = 0.25f;
 constexpr float SoldierHeight = 2.9f;
+constexpr float HeadHeight = 2.5f;
+constexpr float ChestHeight = 1.4f;
+/// How far from the squad the camera sees the ground, at most.
+constexpr float SightRange = 36;
 
 float SegmentDistance(Vec2 point, Vec2 start, Vec2 end)
 {
@@ -121,6 +135,99 @@ std::vector<Vec2> FootprintBetween(std::array<Vec3, 3> corners, float low, float
         footprint.push_back(ToMap(corner));
     return footprint;
 }
+
+/// The triangles of what is drawn, placed in the world.
+struct Solid
+{
+    const SceneObject* Object = nullptr;
+    Bounds Extent;
+    std::vector<std::array<Vec3, 3>> Triangles;
+};
+
+Solid Placed(const MeshRenderer& renderer)
+{
+    const Mat4& placement = renderer.Object().WorldMatrix();
+    const Mesh& mesh = renderer.Model->Shape;
+    Solid solid{&renderer.Object(), renderer.Model->Extent.Transformed(placement), {}};
+    const auto corner = [&](std::size_t index) {
+        return Vec3(placement * glm::vec4(mesh.Vertices[mesh.Indices[index]].Position, 1));
+    };
+    for (std::size_t index = 0; index < mesh.Indices.size(); index += 3)
+        solid.Triangles.push_back({corner(index), corner(index + 1), corner(index + 2)});
+    return solid;
+}
+
+/// Static scenery of the city, less what it leaves on the ground.
+std::vector<Solid> Scenery()
+{
+    std::vector<Solid> solids;
+    for (const MeshRenderer* renderer :
+         Scene::Get().FindObject("/City/Sectors")->GetComponentsInChildren<MeshRenderer>(Include::Inactive))
+        if (renderer->IsStatic && renderer->Model && renderer->Model->Extent.Max.y > KneeHeight)
+            solids.push_back(Placed(*renderer));
+    return solids;
+}
+
+bool FadesAway(const SceneObject& object)
+{
+    for (const SceneObject* part = &object; part; part = part->Parent())
+        if (part->GetComponent<FadeBuilding>())
+            return true;
+    return false;
+}
+
+bool SegmentCrosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& triangle)
+{
+    const Vec3 along = to - from;
+    const Vec3 side1 = triangle[1] - triangle[0];
+    const Vec3 side2 = triangle[2] - triangle[0];
+    const Vec3 normalToAlong = glm::cross(along, side2);
+    const float determinant = glm::dot(side1, normalToAlong);
+    if (std::abs(determinant) < 1e-9f)
+        return false;
+    const Vec3 offset = from - triangle[0];
+    const float u = glm::dot(offset, normalToAlong) / determinant;
+    const Vec3 normalToOffset = glm::cross(offset, side1);
+    const float v = glm::dot(along, normalToOffset) / determinant;
+    const float share = glm::dot(side2, normalToOffset) / determinant;
+    return u >= 0 && v >= 0 && u + v <= 1 && share > 0 && share < 1;
+}
+
+bool Blocks(const Solid& solid, Vec3 eye, Vec3 target)
+{
+    const Bounds sight{glm::min(eye, target), glm::max(eye, target)};
+    return sight.Overlaps(solid.Extent) && std::ranges::any_of(solid.Triangles, [&](const auto& triangle) {
+               return SegmentCrosses(eye, target, triangle);
+           });
+}
+
+/// Lines of sight from the camera, past whatever is drawn and does not fade.
+class Sightlines
+{
+public:
+    Sightlines() : solids_(Scenery())
+    {
+        std::erase_if(solids_, [](const Solid& solid) { return FadesAway(*solid.Object); });
+    }
+
+    /// Fails once for each thing that covers a figure from its knees to its head and from flank to flank.
+    void ExpectInSight(Vec3 eye, Vec3 right, Vec3 feet, std::string_view who)
+    {
+        constexpr float FlankWidth = 0.5f;
+        std::vector<Vec3> parts;
+        for (const float height : {KneeHeight * 2.0f, ChestHeight, HeadHeight})
+            for (const float across : {-FlankWidth, 0.0f, FlankWidth})
+                parts.push_back(feet + WorldUp * height + right * across);
+        for (const Solid& solid : solids_)
+            if (std::ranges::all_of(parts, [&](Vec3 part) { return Blocks(solid, eye, part); }) &&
+                reported_.insert(solid.Object).second)
+                ADD_FAILURE() << solid.Object->Path() << " hides " << who << " at " << Describe(feet);
+    }
+
+private:
+    std::vector<Solid> solids_;
+    std::set<const SceneObject*> reported_;
+};
 
 /// The ground that the middle of the squad can reach, with the walls round it, sorted into squares for look-ups.
 class WalkableArea
@@ -236,8 +343,8 @@ protected:
         return region;
     }
 
-    /// Takes the shortest way, and then stands until any turn of the camera is over.
-    void WalkTo(Vec3 destination)
+    /// Takes the shortest way, looking round after each stride, and then stands until any turn of the camera is over.
+    void WalkTo(Vec3 destination, const std::function<void()>& lookRound = {})
     {
         constexpr float Stride = 0.45f;
         game.FrameSeconds = 0.05f;
@@ -246,6 +353,8 @@ protected:
             {
                 Mover().Move((corner - Squad().Position()) / static_cast<float>(left));
                 game.Step();
+                if (lookRound)
+                    lookRound();
             }
         game.Run(2);
         EXPECT_LT(glm::distance(Squad().Position(), destination), 0.5f) << "stuck at " << Describe(Squad().Position());
@@ -407,6 +516,73 @@ TEST_F(CityTest, NoSoldierCanStandInsideAnythingSolid)
         }
         EXPECT_GE(clearance, NavigationMesh::WallMargin - Tolerance)
             << renderer->Object().Path() << " at " << Describe(FromMap(nearest));
+    }
+}
+
+TEST_F(CityTest, NothingThatStaysSolidHidesTheHordeFromTheSquadAlongTheWholeRoute)
+{
+    constexpr float LookEvery = 3;
+    constexpr float GroundStep = 3;
+    Sightlines sightlines;
+    const SceneObject& eye = *Squad().Find("Camera");
+    Manager().OnInGameSetting();
+    ecs::World::Get().FindSystem<ZombieSpawnerSystem>()->Enabled = false;
+
+    Vec3 lastLook(1e6f);
+    const auto lookRound = [&] {
+        if (glm::distance(lastLook, Squad().Position()) < LookEvery)
+            return;
+        lastLook = Squad().Position();
+        const Frustum view = eye.GetComponent<Camera>()->ViewFrustum();
+        const Vec3 middle = glm::round(Squad().Position() / GroundStep) * GroundStep;
+        for (float x = -SightRange; x <= SightRange; x += GroundStep)
+            for (float z = -SightRange; z <= SightRange; z += GroundStep)
+            {
+                const Vec3 feet = middle + Vec3(x, 0, z);
+                const std::optional<Vec3> ground = NavigationSurface::ActiveMesh()->ClosestPoint(feet);
+                if (ground && glm::distance(*ground, feet) < 0.1f && view.Touches(feet + WorldUp, 0))
+                    sightlines.ExpectInSight(eye.Position(), eye.Right(), feet, "the horde");
+            }
+    };
+    for (int sector = 2; sector <= LastSectorLevel; ++sector)
+    {
+        Manager().SectorSetting(sector);
+        WalkTo(PastGate(sector, GateClearance), lookRound);
+    }
+    WalkTo(PastGate(LastSectorLevel, 40), lookRound);
+}
+
+TEST_F(CityTest, NothingThatStaysSolidHidesASoldierWhereverTheSquadCanStand)
+{
+    Sightlines sightlines;
+    Manager().OnInGameSetting();
+    game.Run(1);
+    const SceneObject& eye = *Squad().Find("Camera");
+    const Vec3 eyeOffset = glm::inverse(Squad().Rotation()) * (eye.Position() - Squad().Position());
+    const float bodyReach = NavigationMesh::WallMargin - Mover().BodyRadius;
+    const auto isKeptIn = [](const SceneObject& soldier) {
+        return std::ranges::find(Mover().Bodies, Handle(&soldier)) != Mover().Bodies.end();
+    };
+
+    // A full squad, facing as it does through the sector's gate.
+    for (int sector = 1; sector <= LastSectorLevel; ++sector)
+    {
+        const Quat heading = LookRotation(Flattened(GateInto(sector).Forward())).value();
+        for (const Vec3 place : Explore(sector).Places())
+        {
+            std::vector<Vec3> soldiers;
+            bool canStand = true;
+            for (const Handle<PlayerUnitController> soldier : PlayerController::Instance()->PlayerUnits)
+            {
+                const Vec3 feet = place + heading * soldier->Object().LocalPosition();
+                soldiers.push_back(feet);
+                const Vec3 ground = NavigationSurface::ActiveMesh()->ClosestPoint(feet).value_or(Vec3(1e6f));
+                canStand &= !isKeptIn(soldier->Object()) || glm::distance(ground, feet) < bodyReach;
+            }
+            if (canStand)
+                for (const Vec3& feet : soldiers)
+                    sightlines.ExpectInSight(place + heading * eyeOffset, heading * WorldRight, feet, "a soldier");
+        }
     }
 }
 
