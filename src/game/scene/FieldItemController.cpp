@@ -8,8 +8,11 @@
 #include "engine/ui/Text.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/ItemSpwanPoint.h"
+#include "game/scene/PlayerController.h"
 #include "game/scene/TableManager.h"
 #include "game/scene/UIManager.h"
+
+#include <limits>
 
 using namespace engine;
 
@@ -20,6 +23,11 @@ constexpr float PopSeconds = 1;
 constexpr float ShrinkSeconds = 1;
 /// From the start of the shrinking.
 constexpr float VanishSeconds = 1.3f;
+/// Of a soldier, for what covers him on the screen.
+constexpr float SoldierHeight = 2.9f;
+constexpr float SoldierHalfWidth = 0.6f;
+/// Of a sign that a soldier shows through.
+constexpr float SeeThroughAlpha = 0.25f;
 
 } // namespace
 
@@ -39,6 +47,8 @@ void FieldItemController::OnUpdate()
         TurnSignToCamera();
         if (ItemType == FieldItemType::UNIT && IsAffordable() != PurchasePossible)
             ShowAffordability();
+        if (ItemType == FieldItemType::UNIT)
+            ShowSquadThroughSign();
     }
     if (!IsDontDestroy && !IsCheatItem)
         Age();
@@ -149,6 +159,33 @@ void FieldItemController::TurnSignToCamera()
 {
     SceneObject& sign = UICanvas->Object();
     sign.SetForward(Flattened(Camera::Main()->Object().Position() - sign.Position()));
+}
+
+void FieldItemController::ShowSquadThroughSign()
+{
+    const WidgetFrame sign = UICanvas->Frame();
+    if (!UnitPriceBackground || sign.IsCollapsed())
+        return;
+    const Vec2 signLow = sign.ToScreen(sign.Extent.Min);
+    const Vec2 signHigh = sign.ToScreen(sign.Extent.Max);
+    const Camera& camera = *Camera::Main();
+    const Vec3 side = camera.Object().Right() * SoldierHalfWidth;
+
+    bool isCovering = false;
+    for (const Handle<PlayerUnitController> soldier : PlayerController::Instance()->PlayerUnits)
+    {
+        if (!soldier || !soldier->Object().IsActiveInHierarchy())
+            continue;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        const Vec3 feet = soldier->Object().Position();
+        for (const Vec3& corner :
+             {feet - side, feet + side, feet - side + WorldUp * SoldierHeight, feet + side + WorldUp * SoldierHeight})
+            if (const std::optional<Vec2> point = camera.WorldToScreenPoint(corner))
+                low = glm::min(low, *point), high = glm::max(high, *point);
+        isCovering |= glm::all(glm::lessThan(low, signHigh)) && glm::all(glm::lessThan(signLow, high));
+    }
+    UnitPriceBackground->Color.A = isCovering ? SeeThroughAlpha : 1;
 }
 
 void FieldItemController::Age()

@@ -71,6 +71,8 @@ private:
     bool IsAffordable() const;
     void ShowAffordability();
     void TurnSignToCamera();
+    /// Lets the squad show through the price while the sign covers any of it on the screen.
+    void ShowSquadThroughSign();
     void Age();
 
     void TryPickUp();

@@ -1,5 +1,8 @@
 #include "base/Camera/FadeBuilding.h"
 #include "base/Camera/GameCameraManager.h"
+#include "engine/ecs/Transform.h"
+#include "engine/ecs/World.h"
+#include "engine/navigation/Agent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/engine/SceneTest.h"
@@ -37,6 +40,8 @@ protected:
                 names.push_back(house->Name);
         return names;
     }
+
+    ecs::World world;
 };
 
 } // namespace
@@ -51,4 +56,18 @@ TEST_F(BuildingFadeTest, BuildingsFadeForAsLongAsTheyStandBetweenTheCameraAndThe
     scene.FindObject("Squad")->SetPosition({5, 0, 0});
     Step();
     EXPECT_THAT(Faded(), testing::ElementsAre("Beside"));
+}
+
+TEST_F(BuildingFadeTest, ABuildingAlsoFadesWhileItHidesAWalkerOfTheCrowd)
+{
+    // Its chest is in line with the camera and the house beside.
+    const ecs::Entity walker = world.Create();
+    world.Put(walker, AgentShape{});
+    world.Put(walker, ecs::LocalTransform{.Position = {10, -1.4f, -2}});
+    Step();
+    EXPECT_THAT(Faded(), testing::ElementsAre("Near", "Far", "Beside"));
+
+    world.Destroy(walker);
+    Step();
+    EXPECT_THAT(Faded(), testing::ElementsAre("Near", "Far"));
 }

@@ -63,6 +63,27 @@ TEST_F(NavigationMoverTest, NeitherLeavesTheMeshNorPassesAClosedGateHoweverItIsP
     }
 }
 
+TEST_F(NavigationMoverTest, KeepsTheBodiesThatWalkWithItOutOfTheWallsUnlessTheyAreHidden)
+{
+    SceneObject& front = scene.Create("Front", &mover->Object());
+    front.SetLocalPosition({0, 0, 1.5f});
+    SceneObject& hidden = scene.Create("Hidden", &mover->Object());
+    hidden.SetLocalPosition({0, 0, -3});
+    hidden.SetActive(false);
+    mover->Bodies = {Handle(&front), Handle(&hidden)};
+    mover->Object().SetPosition({-12, 0, 0});
+
+    for (int frame = 0; frame < 100; ++frame)
+        mover->Move({0, 0, 0.2f});
+    // The wall's face is at z = 9.5, and the mesh may stray a little towards it.
+    EXPECT_LT(front.Position().z, 9.5f - mover->BodyRadius + 0.45f);
+    EXPECT_GT(front.Position().z, 9.5f - mover->BodyRadius - 0.45f);
+
+    for (int frame = 0; frame < 200; ++frame)
+        mover->Move({0, 0, -0.2f});
+    EXPECT_NEAR(Position().z, -20 + NavigationMesh::WallMargin, 0.45f);
+}
+
 TEST_F(NavigationMoverTest, PassesAnOpenGateButNotWhileDisabled)
 {
     scene.FindObject("Door")->SetActive(false);

@@ -192,6 +192,20 @@ TEST_F(FieldItemsTest, APurchasePointSellsOneSoldierARunToASquadWithTheGoldAndTh
     EXPECT_EQ(Flow().PlayerGold, 0);
 }
 
+TEST_F(FieldItemsTest, APurchasePointsSignLetsTheSquadShowThroughWhileItCoversIt)
+{
+    const Item point = *std::ranges::find(Flow().FieldUnitItemList, 1, &FieldItemController::SectorNumber);
+    const Vec3 place = point->Object().Position();
+    const auto alpha = [&] { return point->UnitPriceBackground->Color.A; };
+
+    MoveSquadTo(place + Squad().Object().Forward() * 3.0f);
+    EXPECT_LT(alpha(), 0.5f) << "just beyond the pad";
+    MoveSquadTo(place - Squad().Object().Forward() * 6.0f);
+    EXPECT_EQ(alpha(), 1) << "on the near side";
+    MoveSquadTo(place + Squad().Object().Right() * 8.0f);
+    EXPECT_EQ(alpha(), 1) << "beside it";
+}
+
 TEST_F(FieldItemsTest, AdvertisedWeaponsLastTheWholeRunAndNeverPileUp)
 {
     const std::size_t points = Flow().SpawnAdWeaponPointList.size();

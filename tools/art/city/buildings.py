@@ -71,7 +71,8 @@ def shop(name, wall, accent, storeys):
     side = upper + row(window(1.6, 1.7, 2.2), 3, 3.4)
     front = upper + door(accent) + row(window(3.4, 2, 1.8, accent), 2, 7)
     walls = box(width, height, depth, wall) + on_walls(width, depth, front, side, side)
-    awning = parts.awning(width - 1, 2, accent).moved(y=4.1, z=depth / 2)
+    # Its hem clears a soldier's helmet.
+    awning = parts.awning(width - 1, 2, accent, drop=0.6).moved(y=4.1, z=depth / 2)
     board = parts.sign(name, 1.25, accent).turned(x=-22).moved(y=1.8, z=depth / 2 - 0.5)
     roof = parts.flat_roof(width, depth, CREAM, mix(wall, ROOFING, 0.55)) + parts.roof_clutter(width, depth) + board
     return walls + awning + roof.moved(y=height)
@@ -86,7 +87,7 @@ def doughnut_diner():
     sprinkles = (box(0.5, 0.1, 0.16, WHITE).moved(2, 0.8) + box(0.16, 0.1, 0.5, TEAL).moved(1.8, 0.8, 0.9)).around(6)
     roof = parts.flat_roof(width, depth, PINK) + (dough + sprinkles).turned(x=50).moved(3.5, 3, -0.5)
     roof += parts.sign("DONUTS", 1.1, TEAL).turned(x=-22).moved(-3.6, 1.6, 4.4)
-    return walls + parts.awning(15, 1.6, TEAL).moved(y=4.2, z=5) + roof.moved(y=height)
+    return walls + parts.awning(15, 1.6, TEAL, drop=0.6).moved(y=4.2, z=5) + roof.moved(y=height)
 
 
 def petrol_canopy():

@@ -14,9 +14,10 @@ def crown(radius, colour, sides=7):
 
 
 def tree(colour):
-    trunk = cylinder(0.42, 3.4, LEATHER, 5, taper=0.65)
-    boughs = crown(1.35, colour, 5).moved(1.35, 3.7, 0.5) + crown(1.25, colour, 5).moved(-1.1, 3.6, -0.9)
-    return trunk + crown(2.05, colour).moved(y=4.6) + boughs
+    """Its boughs clear a soldier's head."""
+    trunk = cylinder(0.42, 4, LEATHER, 5, taper=0.65)
+    boughs = crown(1.35, colour, 5).moved(1.35, 4.3, 0.5) + crown(1.25, colour, 5).moved(-1.1, 4.2, -0.9)
+    return trunk + crown(2.05, colour).moved(y=5.2) + boughs
 
 
 def distant_tree(colour, size=1.0):
