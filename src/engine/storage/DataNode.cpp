@@ -37,14 +37,22 @@ std::optional<Color> ParseHexColor(std::string text)
     return Color::FromVector(Vec4(bits >> 24, (bits >> 16) & 0xFF, (bits >> 8) & 0xFF, bits & 0xFF) / FullByte);
 }
 
-/// Watches the parser, which by itself would let a repeated key quietly replace the earlier value.
-class RepeatedKeyCheck
+/// Far deeper than any file of ours: what reads, copies or quotes a value walks it recursively, and a value nested
+/// tens of thousands deep would overflow the stack.
+constexpr int DeepestNesting = 100;
+
+/// Watches the parser, which by itself would let a repeated key quietly replace the earlier value, and would take
+/// any depth.
+class ParseCheck
 {
 public:
-    explicit RepeatedKeyCheck(std::string file) : file_(std::move(file)) {}
+    explicit ParseCheck(std::string file) : file_(std::move(file)) {}
 
-    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
+    bool operator()(int depth, Json::parse_event_t event, const Json& parsed)
     {
+        const bool isStart = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (isStart && depth >= DeepestNesting)
+            throw DataError(fmt::format("{}: nested more than {} deep", file_, DeepestNesting));
         if (event == Json::parse_event_t::object_start)
             openObjects_.emplace_back();
         else if (event == Json::parse_event_t::object_end)
@@ -87,7 +95,7 @@ DataNode DataNode::Parse(std::string_view text, std::string file)
 {
     try
     {
-        auto value = std::make_shared<const Json>(Json::parse(text, RepeatedKeyCheck(file), true, true));
+        auto value = std::make_shared<const Json>(Json::parse(text, ParseCheck(file), true, true));
         return {std::move(value), std::move(file)};
     }
     catch (const Json::exception& error)
