@@ -86,8 +86,9 @@ private:
 
 } // namespace
 
-DataNode::DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner)
-    : value_(std::move(value)), where_(std::move(where)), owner_(owner)
+DataNode::DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner,
+                   std::shared_ptr<const Origins> origins)
+    : value_(std::move(value)), where_(std::move(where)), owner_(owner), origins_(std::move(origins))
 {
 }
 
@@ -190,7 +191,13 @@ void DataNode::FailExpecting(std::string_view what) const
 
 DataNode DataNode::Child(const Json& value, std::string_view step) const
 {
-    return {{value_, &value}, fmt::format("{}{}{}", where_, step.starts_with('[') ? "" : ": ", step), owner_};
+    std::string where = fmt::format("{}{}{}", where_, step.starts_with('[') ? "" : ": ", step);
+    if (origins_)
+    {
+        if (const auto origin = origins_->find(&value); origin != origins_->end())
+            where = fmt::format("{}, given to {}", origin->second, where);
+    }
+    return {{value_, &value}, std::move(where), owner_, origins_};
 }
 
 void Read(const DataNode& node, bool& value)

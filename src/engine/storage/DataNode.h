@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,13 @@ using Json = nlohmann::ordered_json;
 class DataNode
 {
 public:
-    /// `where` opens every error message. References in the value are followed from `owner`.
-    DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner = {});
+    /// Values within a document that were written elsewhere, each with the place where it was written.
+    using Origins = std::unordered_map<const Json*, std::string>;
+
+    /// `where` opens every error message, after the origin of a value in `origins`. References in the value are
+    /// followed from `owner`.
+    DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner = {},
+             std::shared_ptr<const Origins> origins = {});
 
     /// Comments are allowed; the same key twice in one object is not.
     static DataNode Parse(std::string_view text, std::string file);
@@ -56,7 +62,10 @@ public:
     }
 
     /// The same value, described as standing at `where` and belonging to `owner`.
-    DataNode Relocated(std::string where, Handle<Referent> owner) const { return {value_, std::move(where), owner}; }
+    DataNode Relocated(std::string where, Handle<Referent> owner) const
+    {
+        return {value_, std::move(where), owner, origins_};
+    }
     Handle<Referent> Owner() const { return owner_; }
     const Json& Raw() const { return *value_; }
 
@@ -70,6 +79,7 @@ private:
     std::shared_ptr<const Json> value_;
     std::string where_;
     Handle<Referent> owner_;
+    std::shared_ptr<const Origins> origins_;
 };
 
 // Read(node, value) fills a value from data. To make another type readable, overload it in that type's namespace.
