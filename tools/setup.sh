@@ -22,7 +22,7 @@ install_missing_packages() {
     fi
     local log="$root/build/packages.log"
     mkdir -p "$root/build"
-    echo "Installing ${#missing[@]} missing packages; the details go to $log" >&2
+    echo "Installing the packages that are missing (${#missing[@]} of ${#wanted[@]}); the details go to $log" >&2
     if ! { "${sudo[@]}" apt-get update &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; } \
         >"$log" 2>&1; then

@@ -65,7 +65,7 @@ expect_refusal
 
 try "with sudo" 1000 allows 0
 [ "$status" -eq 0 ] || fail "ended with status $status: $output"
-[ "$output" = "Installing ${#wanted[@]} missing packages; the details go to $work/tree/build/packages.log" ] ||
+[ "$output" = "Installing the packages that are missing (${#wanted[@]} of ${#wanted[@]}); the details go to $work/tree/build/packages.log" ] ||
     fail "said more or other than one line: $output"
 [ "$(grep -cs Unpacking "$work/tree/build/packages.log")" = 2600 ] || fail "the log lacks apt-get's output"
 [[ $calls == *"install -y --no-install-recommends ${wanted[*]}"* ]] || fail "apt-get was called with: $calls"
