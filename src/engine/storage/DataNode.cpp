@@ -41,6 +41,11 @@ std::optional<Color> ParseHexColor(std::string text)
 /// tens of thousands deep would overflow the stack.
 constexpr int DeepestNesting = 100;
 
+[[noreturn]] void FailNesting(const std::string& file)
+{
+    throw DataError(fmt::format("{}: nested more than {} deep", file, DeepestNesting));
+}
+
 /// Watches the parser, which by itself would let a repeated key quietly replace the earlier value, and would take
 /// any depth.
 class ParseCheck
@@ -52,7 +57,7 @@ public:
     {
         const bool isStart = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (isStart && depth >= DeepestNesting)
-            throw DataError(fmt::format("{}: nested more than {} deep", file_, DeepestNesting));
+            FailNesting(file_);
         if (event == Json::parse_event_t::object_start)
             openObjects_.emplace_back();
         else if (event == Json::parse_event_t::object_end)
@@ -108,6 +113,29 @@ DataNode DataNode::Parse(std::string_view text, std::string file)
 DataNode DataNode::Load(const std::string& path)
 {
     return Parse(Assets::Get().ReadFile(path), path);
+}
+
+void DataNode::CheckDepth(std::string_view text, const std::string& file)
+{
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char character = text[i];
+        if (isInText)
+        {
+            if (character == '\\')
+                ++i;
+            else if (character == '"')
+                isInText = false;
+        }
+        else if (character == '"')
+            isInText = true;
+        else if ((character == '[' || character == '{') && ++depth > DeepestNesting)
+            FailNesting(file);
+        else if (character == ']' || character == '}')
+            --depth;
+    }
 }
 
 bool DataNode::IsNull() const

@@ -37,6 +37,8 @@ public:
     static DataNode Parse(std::string_view text, std::string file);
     /// Parses a file among the assets.
     static DataNode Load(const std::string& path);
+    /// Refuses JSON without comments that is nested deeper than Parse allows, for files that another library parses.
+    static void CheckDepth(std::string_view text, const std::string& file);
 
     bool IsNull() const;
     bool IsNumber() const;

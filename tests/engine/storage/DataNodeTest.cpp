@@ -40,4 +40,13 @@ TEST(DataNodeTest, AValueNestedTooDeepIsRefusedWithTheFileNotACrash)
                 ThrowsMessage<DataError>(HasSubstr("shallow.json: expected a whole number")));
 }
 
+TEST(DataNodeTest, TheDepthCheckForOtherParsersSkipsBracketsInTexts)
+{
+    const std::string brackets(2 * 100, '[');
+    EXPECT_NO_THROW(DataNode::CheckDepth(R"({"Name": "\")" + brackets + R"(", "Other": [1]})", "texts.json"));
+    for (const bool isObject : {false, true})
+        EXPECT_THAT([&] { DataNode::CheckDepth(Nested(80'000, isObject), "deep.json"); },
+                    ThrowsMessage<DataError>(HasSubstr("deep.json: nested more than")));
+}
+
 } // namespace
