@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <map>
+#include <variant>
+#include <vector>
 
 namespace engine
 {
@@ -24,9 +26,8 @@ Json Take(Json& object, const char* key)
     return value;
 }
 
-/// Under this key an object notes each value that a parameter put in it, by its JSON pointer: the place that gave the
-/// value, and the value, so that a later change over it can be told.
-constexpr const char* GivenKey = "$Given";
+/// Under this key a template hands on to the one that it starts from where each of its parameters was written.
+constexpr const char* HandedOnKey = "$ParameterOrigins";
 
 /// The parameters of one template, each with where it was written.
 struct Parameters
@@ -35,82 +36,118 @@ struct Parameters
     Json Origins = Json::object();
 };
 
-void SubstituteInObject(Json& object, const Parameters& parameters);
+void SubstituteInObject(Json& object, const Parameters& parameters, bool isNoting);
 
-/// Notes in `given` each value that it replaces, by its JSON pointer from `at`.
-void Substitute(Json& value, const Parameters& parameters, Json& given, const Json::json_pointer& at)
+/// The keys, and the indices in arrays, from an object down to one of its values.
+using Way = std::vector<std::variant<std::string_view, std::size_t>>;
+
+/// Adds a key to a JSON pointer, escaped as pointers need.
+void AppendToken(std::string& pointer, std::string_view token)
 {
-    if (value.is_structured())
+    pointer += '/';
+    for (const char character : token)
+        pointer += character == '~' ? "~0" : character == '/' ? "~1" : std::string_view(&character, 1);
+}
+
+std::string PointerAlong(const Way& way)
+{
+    std::string pointer;
+    for (const auto& step : way)
     {
-        for (auto member = value.begin(); member != value.end(); ++member)
-        {
-            const std::string key = value.is_object() ? member.key() : std::to_string(member - value.begin());
-            if (at.empty() && (key == "Children" || key == "Overrides") && member->is_structured())
-            {
-                for (Json& inner : *member)
-                    SubstituteInObject(inner, parameters);
-            }
-            else
-                Substitute(*member, parameters, given, at / key);
-        }
+        if (const auto* key = std::get_if<std::string_view>(&step))
+            AppendToken(pointer, *key);
+        else
+            AppendToken(pointer, std::to_string(std::get<std::size_t>(step)));
     }
-    else if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with('$'))
+    return pointer;
+}
+
+/// Notes in `given`, unless it is null, each value that it replaces, under its JSON pointer. `way` leads to the value,
+/// and is empty for the object itself.
+void Substitute(Json& value, const Parameters& parameters, Json* given, Way& way)
+{
+    if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with('$'))
     {
         const std::string name = text->substr(1);
         if (const auto parameter = parameters.Values.find(name); parameter != parameters.Values.end())
         {
             value = *parameter;
-            given[at.to_string()] = Json::array({parameters.Origins.at(name), value});
+            if (given)
+                (*given)[PointerAlong(way)] = Json::array({parameters.Origins.at(name), std::hash<Json>()(value)});
+        }
+        return;
+    }
+    if (value.is_array())
+    {
+        for (std::size_t index = 0; index < value.size(); ++index)
+        {
+            way.emplace_back(index);
+            Substitute(value[index], parameters, given, way);
+            way.pop_back();
+        }
+    }
+    else if (value.is_object())
+    {
+        const bool isObjectItself = way.empty();
+        for (auto member = value.begin(); member != value.end(); ++member)
+        {
+            const std::string& key = member.key();
+            if (isObjectItself && (key == "Children" || key == "Overrides") && member->is_structured())
+            {
+                for (Json& inner : *member)
+                    SubstituteInObject(inner, parameters, given != nullptr);
+                continue;
+            }
+            way.emplace_back(std::string_view(key));
+            Substitute(*member, parameters, given, way);
+            way.pop_back();
         }
     }
 }
 
 /// Puts the parameters into the values of an object, and notes those that they replace in it. Its children and
 /// overrides, objects of their own, note theirs in themselves.
-void SubstituteInObject(Json& object, const Parameters& parameters)
+void SubstituteInObject(Json& object, const Parameters& parameters, bool isNoting)
 {
+    if (parameters.Values.empty())
+        return;
     Json given = Json::object();
-    Substitute(object, parameters, given, Json::json_pointer());
+    Way way;
+    Substitute(object, parameters, isNoting ? &given : nullptr, way);
     if (!given.empty())
-        object[GivenKey].update(given);
+        object[GivenValuesKey.data()] = std::move(given);
 }
 
-/// Takes an object's parameters, with where each was written: at `place`, or wherever handed it on.
-Parameters TakeParameters(Json& object, std::string_view place)
+/// Takes an object's parameters, each with where it was written: where a template that starts from another had it, in
+/// `file` as the value of another parameter, or else in `file` for `templatePath`, or for the object's own file.
+Parameters TakeParameters(Json& object, const std::string& file, const std::string& templatePath, bool isNoting)
 {
     Parameters parameters;
     Json values = Take(object, "Parameters");
+    Json handedOn = Take(object, HandedOnKey);
     if (values.is_null())
         return parameters;
-    const Json given = object.contains(GivenKey) ? object[GivenKey] : Json::object();
+    if (!isNoting)
+    {
+        parameters.Values = std::move(values);
+        return parameters;
+    }
+    const auto given = object.find(GivenValuesKey.data());
     for (const auto& [name, value] : values.items())
     {
-        const std::string pointer = (Json::json_pointer("/Parameters") / name).to_string();
-        const auto forwarded = given.find(pointer);
-        parameters.Origins[name] = forwarded != given.end() && (*forwarded)[1] == value
-                                       ? (*forwarded)[0].get<std::string>()
-                                       : fmt::format("{}: {}", place, name);
+        std::string pointer = "/Parameters";
+        AppendToken(pointer, name);
+        if (const auto origin = handedOn.find(name); origin != handedOn.end())
+            parameters.Origins[name] = std::move(*origin);
+        else if (given != object.end() && given->contains(pointer) && (*given)[pointer][1] == std::hash<Json>()(value))
+            parameters.Origins[name] = (*given)[pointer][0];
+        else if (templatePath.empty())
+            parameters.Origins[name] = fmt::format("{}: Parameters: {}", file, name);
+        else
+            parameters.Origins[name] = fmt::format("{}: Parameters of {}: {}", file, templatePath, name);
     }
     parameters.Values = std::move(values);
     return parameters;
-}
-
-/// Takes out what every object in a tree notes of its given values, as a table of the values themselves. A value that
-/// was changed after it was given stands where it is.
-void CollectOrigins(Json& object, DataNode::Origins& origins)
-{
-    if (!object.is_object())
-        return;
-    const Json given = Take(object, GivenKey);
-    for (const auto& [pointer, note] : given.items())
-    {
-        const Json::json_pointer at(pointer);
-        if (object.contains(at) && object.at(at) == note[1])
-            origins[&object.at(at)] = note[0].get<std::string>();
-    }
-    if (const auto children = object.find("Children"); children != object.end() && children->is_array())
-        for (Json& child : *children)
-            CollectOrigins(child, origins);
 }
 
 Json* FindDescendant(Json& object, std::string_view path)
@@ -127,13 +164,15 @@ Json* FindDescendant(Json& object, std::string_view path)
 class Expander
 {
 public:
+    explicit Expander(ParameterNotes notes) : isNoting_(notes == ParameterNotes::Kept) {}
+
     Json Expand(Json object, const std::string& file)
     {
         try
         {
             const Json templatePath = Take(object, "Template");
             const std::string path = templatePath.is_null() ? "" : templatePath.get<std::string>();
-            const Parameters parameters = TakeParameters(object, fmt::format("{}: Parameters of {}", file, path));
+            const Parameters parameters = TakeParameters(object, file, path, isNoting_);
             Json expanded = Json::object();
             if (!path.empty())
                 expanded = Instance(path, parameters, file);
@@ -152,15 +191,17 @@ public:
         if (std::ranges::count(open_, path) != 0)
             throw DataError(fmt::format("{}: the template contains itself", path));
         Json object = Parsed(path, user);
-        Parameters parameters = TakeParameters(object, path + ": Parameters");
+        Parameters parameters = TakeParameters(object, path, "", isNoting_);
         parameters.Values.update(given.Values);
         parameters.Origins.update(given.Origins);
-        SubstituteInObject(object, parameters);
+        SubstituteInObject(object, parameters, isNoting_);
         // A template that starts from another hands its parameters on, each with where it was written.
-        for (const auto& [name, value] : parameters.Values.items())
-            object[GivenKey][(Json::json_pointer("/Parameters") / name).to_string()] =
-                Json::array({parameters.Origins.at(name), value});
-        object["Parameters"] = std::move(parameters.Values);
+        if (object.contains("Template"))
+        {
+            object["Parameters"] = std::move(parameters.Values);
+            if (isNoting_)
+                object[HandedOnKey] = std::move(parameters.Origins);
+        }
 
         open_.push_back(path);
         Json expanded = Expand(std::move(object), path);
@@ -209,6 +250,7 @@ private:
         }
     }
 
+    bool isNoting_;
     std::map<std::string, DataNode> parsed_;
     /// The templates being expanded, outermost first.
     std::vector<std::string> open_;
@@ -216,24 +258,18 @@ private:
 
 } // namespace
 
-DataNode ExpandSceneFile(const std::string& path)
+DataNode ExpandSceneFile(const std::string& path, ParameterNotes notes)
 {
-    Expander expander;
+    Expander expander(notes);
     auto roots = std::make_shared<Json>(Json::array());
     for (const DataNode& root : DataNode::Load(path)["Objects"].Elements())
         roots->push_back(expander.Expand(root.Raw(), path));
-    auto origins = std::make_shared<DataNode::Origins>();
-    for (Json& root : *roots)
-        CollectOrigins(root, *origins);
-    return {std::move(roots), path, {}, std::move(origins)};
+    return {std::move(roots), path};
 }
 
-DataNode ExpandTemplateFile(const std::string& path)
+DataNode ExpandTemplateFile(const std::string& path, ParameterNotes notes)
 {
-    auto object = std::make_shared<Json>(Expander().Instance(path, {}, ""));
-    auto origins = std::make_shared<DataNode::Origins>();
-    CollectOrigins(*object, *origins);
-    return {std::move(object), path, {}, std::move(origins)};
+    return {std::make_shared<const Json>(Expander(notes).Instance(path, {}, "")), path};
 }
 
 } // namespace engine

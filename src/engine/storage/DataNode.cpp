@@ -89,11 +89,19 @@ private:
     std::vector<std::vector<std::string>> openObjects_;
 };
 
+/// Whether `part` is `whole` itself or lies somewhere inside it.
+bool IsWithin(const Json& part, const Json& whole)
+{
+    if (&part == &whole)
+        return true;
+    return whole.is_structured() &&
+           std::ranges::any_of(whole, [&](const Json& inner) { return IsWithin(part, inner); });
+}
+
 } // namespace
 
-DataNode::DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner,
-                   std::shared_ptr<const Origins> origins)
-    : value_(std::move(value)), where_(std::move(where)), owner_(owner), origins_(std::move(origins))
+DataNode::DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner)
+    : value_(std::move(value)), where_(std::move(where)), owner_(owner)
 {
 }
 
@@ -205,9 +213,36 @@ std::vector<DataNode> DataNode::Elements(std::size_t count) const
     return Elements();
 }
 
+DataNode DataNode::Relocated(std::string where, Handle<Referent> owner) const
+{
+    return Sharing(value_, std::move(where), owner);
+}
+
+DataNode DataNode::WithOrigins(const Json* notes) const
+{
+    DataNode noted = *this;
+    noted.notedValue_ = notes ? value_.get() : nullptr;
+    noted.notes_ = notes;
+    return noted;
+}
+
 void DataNode::Fail(std::string_view problem) const
 {
-    throw DataError(fmt::format("{}: {}", where_, problem));
+    throw DataError(fmt::format("{}{}: {}", Origin(), where_, problem));
+}
+
+std::string DataNode::Origin() const
+{
+    if (!notes_)
+        return {};
+    for (const auto& [pointer, note] : notes_->items())
+    {
+        const Json::json_pointer at(pointer);
+        if (notedValue_->contains(at) && std::hash<Json>()(notedValue_->at(at)) == note[1] &&
+            IsWithin(*value_, notedValue_->at(at)))
+            return note[0].get<std::string>() + ", given to ";
+    }
+    return {};
 }
 
 void DataNode::FailExpecting(std::string_view what) const
@@ -219,13 +254,15 @@ void DataNode::FailExpecting(std::string_view what) const
 
 DataNode DataNode::Child(const Json& value, std::string_view step) const
 {
-    std::string where = fmt::format("{}{}{}", where_, step.starts_with('[') ? "" : ": ", step);
-    if (origins_)
-    {
-        if (const auto origin = origins_->find(&value); origin != origins_->end())
-            where = fmt::format("{}, given to {}", origin->second, where);
-    }
-    return {{value_, &value}, std::move(where), owner_, origins_};
+    return Sharing({value_, &value}, fmt::format("{}{}{}", where_, step.starts_with('[') ? "" : ": ", step), owner_);
+}
+
+DataNode DataNode::Sharing(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner) const
+{
+    DataNode node(std::move(value), std::move(where), owner);
+    node.notedValue_ = notedValue_;
+    node.notes_ = notes_;
+    return node;
 }
 
 void Read(const DataNode& node, bool& value)

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,13 +24,8 @@ using Json = nlohmann::ordered_json;
 class DataNode
 {
 public:
-    /// Values within a document that were written elsewhere, each with the place where it was written.
-    using Origins = std::unordered_map<const Json*, std::string>;
-
-    /// `where` opens every error message, after the origin of a value in `origins`. References in the value are
-    /// followed from `owner`.
-    DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner = {},
-             std::shared_ptr<const Origins> origins = {});
+    /// `where` opens every error message. References in the value are followed from `owner`.
+    DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner = {});
 
     /// Comments are allowed; the same key twice in one object is not.
     static DataNode Parse(std::string_view text, std::string file);
@@ -64,10 +58,11 @@ public:
     }
 
     /// The same value, described as standing at `where` and belonging to `owner`.
-    DataNode Relocated(std::string where, Handle<Referent> owner) const
-    {
-        return {value_, std::move(where), owner, origins_};
-    }
+    DataNode Relocated(std::string where, Handle<Referent> owner) const;
+    /// The same value, with notes on values within it that were written elsewhere: under the JSON pointer of each from
+    /// this value, the place where it was written and the value as written there. An error in such a value names
+    /// that place first. Null notes none.
+    DataNode WithOrigins(const Json* notes) const;
     Handle<Referent> Owner() const { return owner_; }
     const Json& Raw() const { return *value_; }
 
@@ -77,11 +72,18 @@ public:
 
 private:
     DataNode Child(const Json& value, std::string_view step) const;
+    /// Another node in the same document, with the same notes.
+    DataNode Sharing(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner) const;
 
     std::shared_ptr<const Json> value_;
     std::string where_;
     Handle<Referent> owner_;
-    std::shared_ptr<const Origins> origins_;
+    /// The value that the pointers of `notes_` start from, and the notes; both null when there are none.
+    const Json* notedValue_ = nullptr;
+    const Json* notes_ = nullptr;
+
+    /// Where a value that was written elsewhere was written, followed by ", given to "; or else nothing.
+    std::string Origin() const;
 };
 
 // Read(node, value) fills a value from data. To make another type readable, overload it in that type's namespace.
