@@ -16,10 +16,35 @@ install_missing_packages() {
         grep -vxFf <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p'))
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    echo "Installing: ${missing[*]}" >&2
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    if [ "$(id -u)" -ne 0 ]; then
+        can_become_root || refuse_to_install "${missing[@]}"
+        sudo=(sudo)
+    fi
+    local log="$root/build/packages.log"
+    mkdir -p "$root/build"
+    echo "Installing the packages that are missing (${#missing[@]} of ${#wanted[@]}); the details go to $log" >&2
+    if ! { "${sudo[@]}" apt-get update &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; } \
+        >"$log" 2>&1; then
+        echo "Installing the packages failed; $log says why" >&2
+        exit 1
+    fi
+}
+
+# True when sudo may run commands as root. On a terminal, it may ask for the password first.
+can_become_root() {
+    command -v sudo >/dev/null || return 1
+    sudo -n true 2>/dev/null && return 0
+    [ -t 0 ] && sudo -v
+}
+
+refuse_to_install() {
+    {
+        echo "These packages are missing: $*"
+        echo "Installing them needs an administrator, who can do it with this command, as root:"
+        echo "    apt-get install --no-install-recommends $*"
+    } >&2
+    exit 1
 }
 
 # build PRESET [TARGET...]: progress goes to standard error, which leaves standard output to the program.

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <random>
 
@@ -14,11 +15,24 @@ namespace
 
 constexpr int UsageStatus = 2;
 
+/// Makes the directory if need be. One that can't hold files is refused, as the game would play on and keep nothing.
+std::filesystem::path PrepareDataDirectory(const std::filesystem::path& directory)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(directory, failure);
+    if (!failure && !std::filesystem::is_directory(directory))
+        failure = std::make_error_code(std::errc::not_a_directory);
+    if (failure)
+        throw UsageError(fmt::format("--data-dir {}: {}", directory.string(), failure.message()));
+    return directory;
+}
+
 GameSetup SetupFor(const Options& options)
 {
     GameSetup setup;
     setup.AssetDirectories = {engine::ExecutableDirectory() / "assets"};
-    setup.DataDirectory = options.DataDirectory ? *options.DataDirectory : engine::UserDirectory("sector-ten");
+    setup.DataDirectory =
+        options.DataDirectory ? PrepareDataDirectory(*options.DataDirectory) : engine::UserDirectory("sector-ten");
     setup.Seed = std::random_device()();
     setup.IsDeveloper = options.IsDeveloper;
     setup.Host.OpenUrl = engine::Window::OpenUrl;
@@ -27,10 +41,10 @@ GameSetup SetupFor(const Options& options)
 
 void Play(const Options& options)
 {
+    GameSetup setup = SetupFor(options);
     const engine::Display display;
     // The graphics driver takes as long to wake as the scene takes to load, and neither needs the other.
-    auto loading =
-        std::async(std::launch::async, [setup = SetupFor(options)] { return std::make_unique<Game>(setup); });
+    auto loading = std::async(std::launch::async, [setup = std::move(setup)] { return std::make_unique<Game>(setup); });
     engine::Window window(display, "Sector Ten", options.WindowSize);
     const std::unique_ptr<Game> game = loading.get();
     engine::FrameLoop(window, {.Step = [&](float seconds) { game->Step(seconds); },

@@ -100,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(Files, BadAssetTest,
                                          "templates/squad.json", "screens/hud.json", "settings/game_setting.json",
                                          "baked/battle.scene", "baked/city.navigation", "models/soldier.glb"));
 
+/// The sound of a defeat first plays well into a run: a fault in it must not wait that long to show.
+TEST(BadSoundTest, ADamagedSoundEndsTheGameAtLaunchNamingTheFile)
+{
+    constexpr std::size_t BitsPerSampleOffset = 34;
+    std::string sound = ReadWholeFile(BuiltAssetDirectory() / "sounds/result_fail.wav");
+    ASSERT_GT(sound.size(), BitsPerSampleOffset);
+    sound[BitsPerSampleOffset + 1] = '\xce';
+    HeadlessGame game;
+    game.Overlay.Write("sounds/result_fail.wav", sound);
+    EXPECT_THAT([&] { game.Launch(); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("sounds/result_fail.wav: 52752 bits a sample")));
+}
+
 TEST_P(BadStoreTest, TheGameRecoversAndSavesAgain)
 {
     HeadlessGame game;

@@ -173,6 +173,20 @@ TEST(ExecutableTest, UnknownOptionGetsTheUsageAndStatusTwo)
     EXPECT_THAT(help.Output(), HasSubstr("--data-dir"));
 }
 
+TEST(ExecutableTest, ADataDirectoryThatCannotHoldFilesIsRefusedBeforeAnyWindow)
+{
+    const TempDirectory files;
+    files.Write("notes.txt", "not a directory");
+    for (const std::filesystem::path& directory : {files.Path() / "notes.txt", files.Path() / "notes.txt" / "games"})
+    {
+        // Without a display, a window would fail in its own words.
+        Process game({BinaryDirectory() / "sector-ten", "--data-dir", directory},
+                     {"DISPLAY", "WAYLAND_DISPLAY=/nowhere", "SDL_VIDEODRIVER"});
+        EXPECT_EQ(game.Wait(), 2);
+        EXPECT_THAT(game.Output(), HasSubstr("sector-ten: --data-dir " + directory.string() + ": Not a directory\n"));
+    }
+}
+
 TEST(ExecutableTest, WhatStopsTheLaunchIsToldInOneLine)
 {
     const VirtualDisplay display;

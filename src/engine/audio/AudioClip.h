@@ -13,6 +13,7 @@ struct AudioClip
     std::string Path;
     float Seconds = 0;
 
+    /// Checks the whole file, so that a damaged sound is refused with the others at launch, not when it first plays.
     static AudioClip Load(const std::string& path);
 };
 

@@ -311,6 +311,18 @@ private:
     std::vector<std::pair<const tinygltf::Node*, Mat4>> meshNodes_;
 };
 
+/// The JSON chunk of a binary glTF file, or nothing for a file too short to have one.
+std::string_view JsonChunk(std::string_view bytes)
+{
+    constexpr std::size_t LengthOffset = 12;
+    constexpr std::size_t JsonOffset = 20;
+    if (bytes.size() < JsonOffset)
+        return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + LengthOffset, sizeof(length));
+    return bytes.substr(JsonOffset, length);
+}
+
 tinygltf::Model Parse(const std::string& bytes)
 {
     tinygltf::Model file;
@@ -326,6 +338,8 @@ tinygltf::Model Parse(const std::string& bytes)
 Model Model::Load(const std::string& path)
 {
     const std::string bytes = Assets::Get().ReadFile(path);
+    // The library reads extensions and extras recursively.
+    DataNode::CheckDepth(JsonChunk(bytes), path);
     try
     {
         Model model;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include "engine/core/DataError.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateExpander.h"
 
@@ -20,11 +21,22 @@ int ReadLayer(const DataNode& name)
 
 void SceneBuilder::BuildScene(const std::string& path)
 {
-    SceneBuilder builder;
-    for (const DataNode& root : ExpandSceneFile(path).Elements())
-        builder.AddRoot(root, nullptr);
-    builder.ReadFields();
-    builder.Activate();
+    try
+    {
+        SceneBuilder builder;
+        for (const DataNode& root : ExpandSceneFile(path).Elements())
+            builder.AddRoot(root, nullptr);
+        builder.ReadFields();
+        builder.Activate();
+    }
+    catch (const DataError&)
+    {
+        SceneBuilder checker;
+        for (const DataNode& root : ExpandSceneFile(path, ParameterNotes::Kept).Elements())
+            checker.AddRoot(root, nullptr);
+        checker.ReadFields();
+        throw;
+    }
 }
 
 SceneObject& SceneBuilder::BuildObject(const DataNode& object, SceneObject* parent)
@@ -59,10 +71,12 @@ SceneObject& SceneBuilder::AddRoot(const DataNode& data, SceneObject* parent)
 void SceneBuilder::Fill(SceneObject& object, const DataNode& data)
 {
     const auto files = data[SourceFilesKey].As<std::string>();
-    if (const std::optional<DataNode> name = data.Relocated(files, {}).Find("Name"))
+    const std::optional<DataNode> given = data.Find(GivenValuesKey);
+    const Json* notes = given ? &given->Raw() : nullptr;
+    if (const std::optional<DataNode> name = data.Relocated(files, {}).WithOrigins(notes).Find("Name"))
         Read(*name, object.Name);
 
-    for (const auto& [key, value] : data.Relocated(files + ": " + object.Path(), &object).Members())
+    for (const auto& [key, value] : data.Relocated(files + ": " + object.Path(), &object).WithOrigins(notes).Members())
     {
         if (key == "Active")
             Read(value, object.isActiveSelf_);
@@ -81,7 +95,7 @@ void SceneBuilder::Fill(SceneObject& object, const DataNode& data)
         else if (key == "Children")
             for (const DataNode& child : value.Elements())
                 Fill(Scene::Get().CreateDormant(&object), child);
-        else if (key != "Name" && key != SourceFilesKey)
+        else if (key != "Name" && key != SourceFilesKey && key != GivenValuesKey)
             value.Fail("an object has no such key");
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/core/DataError.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/TemplateExpander.h"
 
@@ -9,7 +10,15 @@ namespace engine
 ObjectTemplate ObjectTemplate::Load(const std::string& path)
 {
     DataNode object = ExpandTemplateFile(path);
-    SceneBuilder::Check(object);
+    try
+    {
+        SceneBuilder::Check(object);
+    }
+    catch (const DataError&)
+    {
+        SceneBuilder::Check(ExpandTemplateFile(path, ParameterNotes::Kept));
+        throw;
+    }
     return {path, std::move(object)};
 }
 

@@ -37,14 +37,27 @@ std::optional<Color> ParseHexColor(std::string text)
     return Color::FromVector(Vec4(bits >> 24, (bits >> 16) & 0xFF, (bits >> 8) & 0xFF, bits & 0xFF) / FullByte);
 }
 
-/// Watches the parser, which by itself would let a repeated key quietly replace the earlier value.
-class RepeatedKeyCheck
+/// Far deeper than any file of ours: what reads, copies or quotes a value walks it recursively, and a value nested
+/// tens of thousands deep would overflow the stack.
+constexpr int DeepestNesting = 100;
+
+[[noreturn]] void FailNesting(const std::string& file)
+{
+    throw DataError(fmt::format("{}: nested more than {} deep", file, DeepestNesting));
+}
+
+/// Watches the parser, which by itself would let a repeated key quietly replace the earlier value, and would take
+/// any depth.
+class ParseCheck
 {
 public:
-    explicit RepeatedKeyCheck(std::string file) : file_(std::move(file)) {}
+    explicit ParseCheck(std::string file) : file_(std::move(file)) {}
 
-    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
+    bool operator()(int depth, Json::parse_event_t event, const Json& parsed)
     {
+        const bool isStart = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (isStart && depth >= DeepestNesting)
+            FailNesting(file_);
         if (event == Json::parse_event_t::object_start)
             openObjects_.emplace_back();
         else if (event == Json::parse_event_t::object_end)
@@ -76,6 +89,15 @@ private:
     std::vector<std::vector<std::string>> openObjects_;
 };
 
+/// Whether `part` is `whole` itself or lies somewhere inside it.
+bool IsWithin(const Json& part, const Json& whole)
+{
+    if (&part == &whole)
+        return true;
+    return whole.is_structured() &&
+           std::ranges::any_of(whole, [&](const Json& inner) { return IsWithin(part, inner); });
+}
+
 } // namespace
 
 DataNode::DataNode(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner)
@@ -87,7 +109,7 @@ DataNode DataNode::Parse(std::string_view text, std::string file)
 {
     try
     {
-        auto value = std::make_shared<const Json>(Json::parse(text, RepeatedKeyCheck(file), true, true));
+        auto value = std::make_shared<const Json>(Json::parse(text, ParseCheck(file), true, true));
         return {std::move(value), std::move(file)};
     }
     catch (const Json::exception& error)
@@ -99,6 +121,29 @@ DataNode DataNode::Parse(std::string_view text, std::string file)
 DataNode DataNode::Load(const std::string& path)
 {
     return Parse(Assets::Get().ReadFile(path), path);
+}
+
+void DataNode::CheckDepth(std::string_view text, const std::string& file)
+{
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char character = text[i];
+        if (isInText)
+        {
+            if (character == '\\')
+                ++i;
+            else if (character == '"')
+                isInText = false;
+        }
+        else if (character == '"')
+            isInText = true;
+        else if ((character == '[' || character == '{') && ++depth > DeepestNesting)
+            FailNesting(file);
+        else if (character == ']' || character == '}')
+            --depth;
+    }
 }
 
 bool DataNode::IsNull() const
@@ -168,9 +213,36 @@ std::vector<DataNode> DataNode::Elements(std::size_t count) const
     return Elements();
 }
 
+DataNode DataNode::Relocated(std::string where, Handle<Referent> owner) const
+{
+    return Sharing(value_, std::move(where), owner);
+}
+
+DataNode DataNode::WithOrigins(const Json* notes) const
+{
+    DataNode noted = *this;
+    noted.notedValue_ = notes ? value_.get() : nullptr;
+    noted.notes_ = notes;
+    return noted;
+}
+
 void DataNode::Fail(std::string_view problem) const
 {
-    throw DataError(fmt::format("{}: {}", where_, problem));
+    throw DataError(fmt::format("{}{}: {}", Origin(), where_, problem));
+}
+
+std::string DataNode::Origin() const
+{
+    if (!notes_)
+        return {};
+    for (const auto& [pointer, note] : notes_->items())
+    {
+        const Json::json_pointer at(pointer);
+        if (notedValue_->contains(at) && std::hash<Json>()(notedValue_->at(at)) == note[1] &&
+            IsWithin(*value_, notedValue_->at(at)))
+            return note[0].get<std::string>() + ", given to ";
+    }
+    return {};
 }
 
 void DataNode::FailExpecting(std::string_view what) const
@@ -182,7 +254,15 @@ void DataNode::FailExpecting(std::string_view what) const
 
 DataNode DataNode::Child(const Json& value, std::string_view step) const
 {
-    return {{value_, &value}, fmt::format("{}{}{}", where_, step.starts_with('[') ? "" : ": ", step), owner_};
+    return Sharing({value_, &value}, fmt::format("{}{}{}", where_, step.starts_with('[') ? "" : ": ", step), owner_);
+}
+
+DataNode DataNode::Sharing(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner) const
+{
+    DataNode node(std::move(value), std::move(where), owner);
+    node.notedValue_ = notedValue_;
+    node.notes_ = notes_;
+    return node;
 }
 
 void Read(const DataNode& node, bool& value)

@@ -31,6 +31,8 @@ public:
     static DataNode Parse(std::string_view text, std::string file);
     /// Parses a file among the assets.
     static DataNode Load(const std::string& path);
+    /// Refuses JSON without comments that is nested deeper than Parse allows, for files that another library parses.
+    static void CheckDepth(std::string_view text, const std::string& file);
 
     bool IsNull() const;
     bool IsNumber() const;
@@ -56,7 +58,11 @@ public:
     }
 
     /// The same value, described as standing at `where` and belonging to `owner`.
-    DataNode Relocated(std::string where, Handle<Referent> owner) const { return {value_, std::move(where), owner}; }
+    DataNode Relocated(std::string where, Handle<Referent> owner) const;
+    /// The same value, with notes on values within it that were written elsewhere: under the JSON pointer of each from
+    /// this value, the place where it was written and the value as written there. An error in such a value names
+    /// that place first. Null notes none.
+    DataNode WithOrigins(const Json* notes) const;
     Handle<Referent> Owner() const { return owner_; }
     const Json& Raw() const { return *value_; }
 
@@ -66,10 +72,18 @@ public:
 
 private:
     DataNode Child(const Json& value, std::string_view step) const;
+    /// Another node in the same document, with the same notes.
+    DataNode Sharing(std::shared_ptr<const Json> value, std::string where, Handle<Referent> owner) const;
 
     std::shared_ptr<const Json> value_;
     std::string where_;
     Handle<Referent> owner_;
+    /// The value that the pointers of `notes_` start from, and the notes; both null when there are none.
+    const Json* notedValue_ = nullptr;
+    const Json* notes_ = nullptr;
+
+    /// Where a value that was written elsewhere was written, followed by ", given to "; or else nothing.
+    std::string Origin() const;
 };
 
 // Read(node, value) fills a value from data. To make another type readable, overload it in that type's namespace.

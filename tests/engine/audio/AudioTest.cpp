@@ -67,4 +67,39 @@ TEST_F(SoundTest, AFileIsMeasuredAndABadOneNamed)
         EXPECT_THAT([&] { AudioClip::Load(path); }, ThrowsMessage<DataError>(HasSubstr(path)));
 }
 
+/// Damage to the format that a player would otherwise meet only on the sound's first play.
+TEST_F(SoundTest, AFileThatCouldNotBePlayedIsRefusedOnLoading)
+{
+    struct Field
+    {
+        std::size_t Offset;
+        std::size_t Bytes;
+        std::uint32_t Value;
+        std::string Problem;
+    };
+    const Field fields[] = {
+        {20, 2, 3, "format 3"},
+        {22, 2, 0, "0 channels"},
+        {22, 2, 6, "6 channels"},
+        {24, 4, 0, "no samples a second"},
+        {28, 4, 44100, "44100 bytes a second"},
+        {32, 2, 4, "4 bytes a frame"},
+        {34, 2, 52752, "52752 bits a sample"},
+        {34, 2, 12, "12 bits a sample"},
+        {16, 4, 14, "its format is cut short"},
+        {40, 4, 0, "0 bytes of samples"},
+        {40, 4, 101, "101 bytes of samples"},
+    };
+    const std::string whole = assets.ReadFile("sounds/pistol.wav");
+    for (const Field& field : fields)
+    {
+        std::string damaged = whole;
+        for (std::size_t byte = 0; byte < field.Bytes; ++byte)
+            damaged[field.Offset + byte] = static_cast<char>(field.Value >> (8 * byte));
+        files.Write("damaged.wav", damaged);
+        EXPECT_THAT([&] { AudioClip::Load("damaged.wav"); },
+                    ThrowsMessage<DataError>(HasSubstr("damaged.wav: " + field.Problem)));
+    }
+}
+
 } // namespace

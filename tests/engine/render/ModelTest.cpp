@@ -2,6 +2,8 @@
 
 #include "support/engine/SceneTest.h"
 
+#include <cstring>
+
 using namespace engine;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -56,6 +58,29 @@ TEST_F(ModelTest, MissingOrCutFileIsAnErrorThatNamesIt)
         files.Write("damaged.glb", whole.substr(0, length));
         EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr("damaged.glb"))) << length;
     }
+}
+
+TEST_F(ModelTest, ExtrasNestedTooDeepAreRefusedNotACrash)
+{
+    constexpr std::size_t JsonLengthOffset = 12;
+    constexpr std::size_t JsonOffset = 20;
+    constexpr int Depth = 80'000;
+    const std::string whole = assets.ReadFile("models/zombies/default.glb");
+    std::uint32_t length = 0;
+    std::memcpy(&length, whole.data() + JsonLengthOffset, sizeof(length));
+    std::string json = whole.substr(JsonOffset, length);
+    json.insert(json.find_last_of('}'), R"(,"extras":)" + std::string(Depth, '[') + std::string(Depth, ']'));
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+
+    std::string bytes = whole.substr(0, JsonOffset) + json + whole.substr(JsonOffset + length);
+    const auto setLength = [&](std::size_t offset, std::size_t value) {
+        const auto value32 = static_cast<std::uint32_t>(value);
+        std::memcpy(bytes.data() + offset, &value32, sizeof(value32));
+    };
+    setLength(JsonLengthOffset - 4, bytes.size());
+    setLength(JsonLengthOffset, json.size());
+    files.Write("deep.glb", bytes);
+    EXPECT_THAT([] { Model::Load("deep.glb"); }, ThrowsMessage<DataError>(HasSubstr("deep.glb: nested more than")));
 }
 
 TEST_F(ModelTest, FileWithWrongNumbersIsRefusedOrSafeToDraw)

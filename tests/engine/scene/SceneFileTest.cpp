@@ -99,6 +99,26 @@ TEST_F(SceneFileTest, AMistakeNamesTheFileTheObjectAndTheField)
     }
 }
 
+TEST_F(SceneFileTest, ABadParameterIsNamedWhereItIsWritten)
+{
+    files.Write("dim_post.json", R"({"Template": "post.json", "Parameters": {"Power": "dim"}})");
+    files.Write("row.json", R"({"Name": "Row", "Parameters": {"Strength": 5},
+        "Children": [{"Template": "post.json", "Parameters": {"Power": "$Strength"}}]})");
+    const std::pair<std::string, std::string> mistakes[] = {
+        {R"({"Template": "dim_post.json"})",
+         "dim_post.json: Parameters: Power, given to post.json: /Post/Head: Components: Lamp: Power: expected"},
+        {R"({"Template": "post.json", "Parameters": {"Power": "dim"}})",
+         "test_scene.json: Parameters of post.json: Power, given to post.json: /Post/Head: Components: Lamp: Power"},
+        {R"({"Template": "row.json", "Parameters": {"Strength": [5]}})",
+         "test_scene.json: Parameters of row.json: Strength, given to post.json: /Row/Post/Head: Components: Lamp"},
+        // A value put over the parameter's is the one to blame.
+        {R"({"Template": "dim_post.json", "Overrides": {"Head": {"Components": {"Lamp": {"Power": true}}}}})",
+         "test_scene.json over post.json: /Post/Head: Components: Lamp: Power: expected a whole"},
+    };
+    for (const auto& [objects, problem] : mistakes)
+        EXPECT_THAT([&] { Load(objects); }, ThrowsMessage<DataError>(HasSubstr(problem))) << objects;
+}
+
 TEST_F(SceneFileTest, ATemplateThatContainsItselfIsAnErrorNotAHang)
 {
     files.Write("loop.json", R"({"Children": [{"Template": "loop.json"}]})");
