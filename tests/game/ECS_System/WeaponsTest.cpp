@@ -24,20 +24,6 @@ protected:
 
     static int Stock() { return Weapon().BulletCount; }
 
-    /// The wounds that one pull of the trigger leaves on a zombie at this distance.
-    float WoundsOfOneShot(WeaponDetailType weapon, float distance)
-    {
-        Clear();
-        Equip(weapon);
-        const ecs::Entity zombie = Place({.Position = {0, 0, distance}});
-        const int stock = Stock();
-        EXPECT_TRUE(game.RunUntil([&] { return Stock() < stock; }, 5));
-        Weapon().FireDistance = 0;
-        game.Run(1.5f);
-        Equip(OneHandGun);
-        return Wounds(zombie);
-    }
-
     /// Launches a bullet or a shell by hand.
     static ecs::Entity Launch(EffectMoving flight)
     {
@@ -107,13 +93,13 @@ TEST_F(WeaponsTest, AHitDoesTheSameDamageAtThirtyFramesAsAtSixtyAndIsNeverLostAt
     {
         SCOPED_TRACE(EnumName(weapon));
         game.FrameSeconds = 1.0f / 60;
-        const float atSixty = WoundsOfOneShot(weapon, 6);
+        const float atSixty = WoundsOfOneShot(game, weapon, 6);
         EXPECT_GT(atSixty, 0);
         game.FrameSeconds = 1.0f / 30;
-        EXPECT_NEAR(WoundsOfOneShot(weapon, 6), atSixty, atSixty / 100);
+        EXPECT_NEAR(WoundsOfOneShot(game, weapon, 6), atSixty, atSixty / 100);
         game.FrameSeconds = 1.0f / 20;
         for (float distance = 5; distance < 6.5f; distance += 0.25f)
-            EXPECT_GE(WoundsOfOneShot(weapon, distance), atSixty * 0.99f) << distance;
+            EXPECT_GE(WoundsOfOneShot(game, weapon, distance), atSixty * 0.99f) << distance;
     }
 }
 
@@ -206,5 +192,5 @@ TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTwentyFrames)
     game.FrameSeconds = 1.0f / 20;
     for (const WeaponDetailType weapon : {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun})
         for (int tenths = 18; tenths < 46; tenths += 2)
-            EXPECT_GT(WoundsOfOneShot(weapon, static_cast<float>(tenths) / 10), 0) << EnumName(weapon) << " " << tenths;
+            EXPECT_GT(WoundsOfOneShot(game, weapon, static_cast<float>(tenths) / 10), 0) << EnumName(weapon) << " " << tenths;
 }
