@@ -35,6 +35,7 @@ void RegisterSystems(World& world)
     world.AddSystem<CrowdSystem>(FixedStep);
     world.AddSystem<PhysicsSystem>(FixedStep);
     world.AddSystem<TriggerISystem>(FixedStep);
+    world.AddSystem<EffectLifeTimeSystem>(FixedStep);
     world.AddSystem<PlayerUnitTakeHitISystem>(FixedStep);
     world.AddSystem<ZombieSpawnerSystem>(FixedStep);
 
@@ -43,7 +44,6 @@ void RegisterSystems(World& world)
     world.AddSystem<PlayerUnitLookatSystem>(Transform);
     world.AddSystem<GunFireSpawnerISystem>(Transform);
 
-    world.AddSystem<EffectLifeTimeSystem>(Default);
     world.AddSystem<EffectMoveSystem>(Default);
     world.AddSystem<FlameThrowerISystem>(Default);
     world.AddSystem<PlayerUnitControlSystem>(Default);

@@ -30,7 +30,7 @@ struct TriggerEventJob
         if (UnitRadarComponent* radar = UnitRadarLookup.Find(event.B))
             Detect(*radar, event.A);
         else if (const ExplosionShape* shape = ExplosionLookup.Find(event.B))
-            Blast(*shape, *zombie);
+            zombie->CurrentHP -= shape->Atk;
         else if (EffectMoving* bullet = MovingLookup.Find(event.B))
             Strike(*bullet, *zombie);
         else if (const FlameThrowerComponent* flame = FlameThrowerLookup.Find(event.B))
@@ -47,12 +47,6 @@ struct TriggerEventJob
         soldier->TargetEntity = zombie;
         soldier->IsChangeTarget = true;
         radar.IsFineTarget = true;
-    }
-
-    static void Blast(const ExplosionShape& shape, ZombieComponent& zombie)
-    {
-        if (shape.AccumTime <= shape.LifeTime)
-            zombie.CurrentHP -= shape.Atk;
     }
 
     static void Strike(EffectMoving& bullet, ZombieComponent& zombie)

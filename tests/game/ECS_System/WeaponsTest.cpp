@@ -87,7 +87,7 @@ TEST_F(WeaponsTest, GunsFireAtThePaceAndWithThePelletsOfTheirRows)
     }
 }
 
-TEST_F(WeaponsTest, AHitDoesTheSameDamageAtThirtyFramesAsAtSixtyAndIsNeverLostAtTwenty)
+TEST_F(WeaponsTest, AHitDoesTheSameDamageAtEveryFrameRateAndIsNeverLostAtTwenty)
 {
     for (const WeaponDetailType weapon : {Rifle, Launcher})
     {
@@ -95,8 +95,11 @@ TEST_F(WeaponsTest, AHitDoesTheSameDamageAtThirtyFramesAsAtSixtyAndIsNeverLostAt
         game.FrameSeconds = 1.0f / 60;
         const float atSixty = WoundsOfOneShot(game, weapon, 6);
         EXPECT_GT(atSixty, 0);
-        game.FrameSeconds = 1.0f / 30;
-        EXPECT_NEAR(WoundsOfOneShot(game, weapon, 6), atSixty, atSixty / 100);
+        for (const int rate : {10, 15, 20, 24, 30, 45, 50, 120, 240})
+        {
+            game.FrameSeconds = 1.0f / static_cast<float>(rate);
+            EXPECT_EQ(WoundsOfOneShot(game, weapon, 6), atSixty) << rate << " frames a second";
+        }
         game.FrameSeconds = 1.0f / 20;
         for (float distance = 5; distance < 6.5f; distance += 0.25f)
             EXPECT_GE(WoundsOfOneShot(game, weapon, distance), atSixty * 0.99f) << distance;
@@ -192,5 +195,6 @@ TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTwentyFrames)
     game.FrameSeconds = 1.0f / 20;
     for (const WeaponDetailType weapon : {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun})
         for (int tenths = 18; tenths < 46; tenths += 2)
-            EXPECT_GT(WoundsOfOneShot(game, weapon, static_cast<float>(tenths) / 10), 0) << EnumName(weapon) << " " << tenths;
+            EXPECT_GT(WoundsOfOneShot(game, weapon, static_cast<float>(tenths) / 10), 0)
+                << EnumName(weapon) << " " << tenths;
 }
