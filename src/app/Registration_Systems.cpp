@@ -36,6 +36,7 @@ void RegisterSystems(World& world)
     world.AddSystem<PhysicsSystem>(FixedStep);
     world.AddSystem<TriggerISystem>(FixedStep);
     world.AddSystem<EffectLifeTimeSystem>(FixedStep);
+    world.AddSystem<EffectMoveSystem>(FixedStep);
     world.AddSystem<PlayerUnitTakeHitISystem>(FixedStep);
     world.AddSystem<ZombieSpawnerSystem>(FixedStep);
 
@@ -44,7 +45,6 @@ void RegisterSystems(World& world)
     world.AddSystem<PlayerUnitLookatSystem>(Transform);
     world.AddSystem<GunFireSpawnerISystem>(Transform);
 
-    world.AddSystem<EffectMoveSystem>(Default);
     world.AddSystem<FlameThrowerISystem>(Default);
     world.AddSystem<PlayerUnitControlSystem>(Default);
     world.AddSystem<PlayerUnitRadarISystem>(Default);

@@ -189,12 +189,15 @@ TEST_F(WeaponsTest, ASoldierTurnsToTheNearerZombieAndLetsGoOfOneOutOfRange)
     EXPECT_NE(soldier.TargetEntity, near);
 }
 
-TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTwentyFrames)
+TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTenOrTwentyFrames)
 {
     Ui().OnTimerControl(false);
-    game.FrameSeconds = 1.0f / 20;
-    for (const WeaponDetailType weapon : {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun})
-        for (int tenths = 18; tenths < 46; tenths += 2)
-            EXPECT_GT(WoundsOfOneShot(game, weapon, static_cast<float>(tenths) / 10), 0)
-                << EnumName(weapon) << " " << tenths;
+    for (const int rate : {10, 20})
+    {
+        game.FrameSeconds = 1.0f / static_cast<float>(rate);
+        for (const WeaponDetailType weapon : {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun})
+            for (int tenths = 18; tenths < 46; tenths += 2)
+                EXPECT_GT(WoundsOfOneShot(game, weapon, static_cast<float>(tenths) / 10), 0)
+                    << EnumName(weapon) << " " << tenths << " at " << rate << " frames a second";
+    }
 }
