@@ -10,6 +10,7 @@
 #include "game/ECS_System/CharacterMoveISystem.h"
 #include "game/ECS_System/EffectLifeTimeISystem.h"
 #include "game/ECS_System/EffectMoveISystem.h"
+#include "game/ECS_System/FlameThrowerFuelSystem.h"
 #include "game/ECS_System/FlameThrowerISystem.h"
 #include "game/ECS_System/GunFireSpawnerISystem.h"
 #include "game/ECS_System/PlayerUnitControlSystem.h"
@@ -37,6 +38,7 @@ void RegisterSystems(World& world)
     world.AddSystem<TriggerISystem>(FixedStep);
     world.AddSystem<EffectLifeTimeSystem>(FixedStep);
     world.AddSystem<EffectMoveSystem>(FixedStep);
+    world.AddSystem<FlameThrowerFuelSystem>(FixedStep);
     world.AddSystem<PlayerUnitTakeHitISystem>(FixedStep);
     world.AddSystem<ZombieSpawnerSystem>(FixedStep);
 

@@ -87,9 +87,10 @@ TEST_F(WeaponsTest, GunsFireAtThePaceAndWithThePelletsOfTheirRows)
     }
 }
 
-TEST_F(WeaponsTest, AHitDoesTheSameDamageAtEveryFrameRateAndIsNeverLostAtTwenty)
+TEST_F(WeaponsTest, AShotDoesTheSameDamageAtEveryFrameRateAndIsNeverLostAtTwenty)
 {
-    for (const WeaponDetailType weapon : {Rifle, Launcher})
+    // A flame shot is the fuel of one fire interval.
+    for (const WeaponDetailType weapon : {Rifle, Launcher, FlameThrower})
     {
         SCOPED_TRACE(EnumName(weapon));
         game.FrameSeconds = 1.0f / 60;
