@@ -77,6 +77,20 @@ TEST(Shape, ATouchAtTheTipOfALongCapsuleCountsAtAnyLength)
         }
 }
 
+TEST(Shape, ABoxFlattenedAlongAnyAxisIsStillABox)
+{
+    const Shape box = Shape::Box({}, Turned, Vec3(2));
+    for (const Vec3& scale : {Vec3(0, 1, 1), Vec3(1, 0, 1), Vec3(1, 1, 0), Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)})
+    {
+        SCOPED_TRACE(fmt::format("scale {} {} {}", scale.x, scale.y, scale.z));
+        const Shape flat = box.Placed({}, {}, scale);
+        EXPECT_TRUE(flat.IsBox());
+        EXPECT_TRUE(flat.Overlaps(Shape::Sphere({}, 0.1f)));
+        EXPECT_FALSE(flat.Overlaps(Shape::Sphere({0, 0, 3}, 0.1f)));
+    }
+    EXPECT_TRUE(box.Placed({}, {}, Vec3(0)).IsEmpty());
+}
+
 TEST(Shape, RaysEnterWhereTheyShould)
 {
     EXPECT_NEAR(Ball.RayDistance({-5, 0.6f, 0}, WorldRight, 10).value(), 4.2f, 1e-3f);
