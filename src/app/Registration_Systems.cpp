@@ -34,6 +34,7 @@ void RegisterSystems(World& world)
 
     world.AddSystem<MeshInterpolationSystem>(FixedStep);
     world.AddSystem<CrowdSystem>(FixedStep);
+    world.AddSystem<PlayerUnitRadarISystem>(FixedStep);
     world.AddSystem<PhysicsSystem>(FixedStep);
     world.AddSystem<TriggerISystem>(FixedStep);
     world.AddSystem<EffectLifeTimeSystem>(FixedStep);
@@ -49,7 +50,6 @@ void RegisterSystems(World& world)
 
     world.AddSystem<FlameThrowerISystem>(Default);
     world.AddSystem<PlayerUnitControlSystem>(Default);
-    world.AddSystem<PlayerUnitRadarISystem>(Default);
     world.AddSystem<ZombieDeadSystem>(Default);
     world.AddSystem<ZombieDeadISystem>(Default);
     world.AddSystem<ZombieAnimationISystem>(Default);

@@ -190,6 +190,24 @@ TEST_F(WeaponsTest, ASoldierTurnsToTheNearerZombieAndLetsGoOfOneOutOfRange)
     EXPECT_NE(soldier.TargetEntity, near);
 }
 
+TEST_F(WeaponsTest, TheRadarFindsTheNearerZombieFirstAtEveryFrameRate)
+{
+    // Both orders of the two, so that neither the order of the entities nor that of the ground's cells decides.
+    const std::pair<Vec3, Vec3> nearAndFar[] = {{{-6.5f, 0, 0}, {0, 0, 8.5f}}, {{0, 0, 6.5f}, {-8.5f, 0, 0}}};
+    for (const int rate : {10, 15, 20, 24, 30, 45, 60, 120})
+        for (const auto& [nearPlace, farPlace] : nearAndFar)
+        {
+            game.FrameSeconds = 1.0f / static_cast<float>(rate);
+            Clear();
+            game.Run(1);
+            const ecs::Entity near = Place({.Position = nearPlace});
+            Place({.Position = farPlace});
+            game.Run(0.5f);
+            EXPECT_EQ(World().Singleton<UnitActionComponent>()->TargetEntity, near)
+                << rate << " frames a second, the near one at " << nearPlace.x << " " << nearPlace.z;
+        }
+}
+
 TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTenOrTwentyFrames)
 {
     Ui().OnTimerControl(false);
