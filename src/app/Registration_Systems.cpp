@@ -34,9 +34,9 @@ void RegisterSystems(World& world)
 
     world.AddSystem<MeshInterpolationSystem>(FixedStep);
     world.AddSystem<CrowdSystem>(FixedStep);
-    world.AddSystem<PlayerUnitRadarISystem>(FixedStep);
     world.AddSystem<PhysicsSystem>(FixedStep);
     world.AddSystem<TriggerISystem>(FixedStep);
+    world.AddSystem<PlayerUnitRadarISystem>(FixedStep);
     world.AddSystem<EffectLifeTimeSystem>(FixedStep);
     world.AddSystem<EffectMoveSystem>(FixedStep);
     world.AddSystem<FlameThrowerFuelSystem>(FixedStep);
