@@ -7,6 +7,7 @@
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/PlayerController.h"
+#include "game/scene/UIManager.h"
 #include "support/game/Battlefield.h"
 #include "support/game/HeadlessGame.h"
 
@@ -47,6 +48,7 @@ public:
     {
         KeepHordeFull();
         KeepSquadArmed();
+        DeclineOffers();
         WalkInCircles();
     }
 
@@ -69,6 +71,16 @@ private:
     {
         if (Battlefield::Weapon().WeaponDataType != WeaponDetailType::SixShotGun)
             Battlefield::Equip(WeaponDetailType::SixShotGun);
+    }
+
+    /// What it picks up may bring an offer, which all but stops the game.
+    static void DeclineOffers()
+    {
+        UIManager& ui = *UIManager::Instance();
+        if (ui.Offer_ItemPanel->IsActiveSelf())
+            ui.OnClickItemOfferReward(false);
+        if (ui.Offer_WeaponPanel->IsActiveSelf())
+            ui.OnClickWeaponOfferReward(false);
     }
 
     void WalkInCircles()
@@ -100,7 +112,8 @@ Vec3 SquadPosition()
 /// An offer, the end of the run or a thinned horde would make the frames cheap and the figures worthless.
 void CheckFightGoesOn(int hordeSize)
 {
-    if (!GameManager::Instance()->IsPlayingGame || Time::Get().Delta() == 0)
+    // A frame under an offer that was left open, or under an advertisement, barely moves the game.
+    if (!GameManager::Instance()->IsPlayingGame || Time::Get().Delta() < ecs::World::FixedStep / 2)
         throw std::runtime_error("the fight has stopped");
     if (Battlefield::FlowData().ZombieCount < hordeSize * 9 / 10)
         throw std::runtime_error(fmt::format("only {} zombies are left", Battlefield::FlowData().ZombieCount));

@@ -10,6 +10,7 @@
 #include "game/ECS_System/CharacterMoveISystem.h"
 #include "game/ECS_System/EffectLifeTimeISystem.h"
 #include "game/ECS_System/EffectMoveISystem.h"
+#include "game/ECS_System/FlameThrowerFuelSystem.h"
 #include "game/ECS_System/FlameThrowerISystem.h"
 #include "game/ECS_System/GunFireSpawnerISystem.h"
 #include "game/ECS_System/PlayerUnitControlSystem.h"
@@ -35,6 +36,10 @@ void RegisterSystems(World& world)
     world.AddSystem<CrowdSystem>(FixedStep);
     world.AddSystem<PhysicsSystem>(FixedStep);
     world.AddSystem<TriggerISystem>(FixedStep);
+    world.AddSystem<PlayerUnitRadarISystem>(FixedStep);
+    world.AddSystem<EffectLifeTimeSystem>(FixedStep);
+    world.AddSystem<EffectMoveSystem>(FixedStep);
+    world.AddSystem<FlameThrowerFuelSystem>(FixedStep);
     world.AddSystem<PlayerUnitTakeHitISystem>(FixedStep);
     world.AddSystem<ZombieSpawnerSystem>(FixedStep);
 
@@ -43,11 +48,8 @@ void RegisterSystems(World& world)
     world.AddSystem<PlayerUnitLookatSystem>(Transform);
     world.AddSystem<GunFireSpawnerISystem>(Transform);
 
-    world.AddSystem<EffectLifeTimeSystem>(Default);
-    world.AddSystem<EffectMoveSystem>(Default);
     world.AddSystem<FlameThrowerISystem>(Default);
     world.AddSystem<PlayerUnitControlSystem>(Default);
-    world.AddSystem<PlayerUnitRadarISystem>(Default);
     world.AddSystem<ZombieDeadSystem>(Default);
     world.AddSystem<ZombieDeadISystem>(Default);
     world.AddSystem<ZombieAnimationISystem>(Default);

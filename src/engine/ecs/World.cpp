@@ -11,7 +11,6 @@ void World::Update(float seconds)
     nextFrameCommands_.Playback();
     Run(SystemGroup::Initialization, seconds);
     unstepped_ += seconds;
-    hasStepped_ = unstepped_ >= FixedStep;
     for (; unstepped_ >= FixedStep; unstepped_ -= FixedStep)
         Run(SystemGroup::FixedStep, FixedStep);
     Run(SystemGroup::Transform, seconds);

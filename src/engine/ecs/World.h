@@ -62,8 +62,6 @@ public:
 
     /// The fixed step inside its group, the frame's time elsewhere.
     float DeltaTime() const { return deltaTime_; }
-    /// Whether the fixed-step group has run in this frame.
-    bool HasStepped() const { return hasStepped_; }
     /// How far game time has run ahead of the last fixed step, from 0 to 1 of a step.
     float StepFraction() const { return static_cast<float>(unstepped_ / FixedStep); }
 
@@ -87,7 +85,6 @@ private:
     CommandBuffer nextFrameCommands_{*this};
     float deltaTime_ = 0;
     double unstepped_ = 0;
-    bool hasStepped_ = false;
 };
 
 } // namespace engine::ecs

@@ -21,20 +21,83 @@ Vec3 BeyondCore(const Shape& shape, Vec3 localPoint)
     return localPoint - glm::clamp(localPoint, -shape.HalfSize, shape.HalfSize);
 }
 
-/// The squared distance between any shape's core and a sphere's or capsule's. Along a segment the distance to a convex
-/// core first falls and then rises, so halving by the sign of its slope closes in on the lowest point.
+/// A sphere's or a capsule's core: the points from `Middle - Half` to `Middle + Half`.
+struct Segment
+{
+    glm::dvec3 Middle;
+    glm::dvec3 Half;
+};
+
+Segment CoreOf(const Shape& round)
+{
+    return {round.Center, round.Rotation * round.HalfSize};
+}
+
+/// In closed form, and in double precision, so that the tip of a long capsule counts as much as its middle.
+float SegmentsDistanceSquared(const Segment& a, const Segment& b)
+{
+    const glm::dvec3 between = (a.Middle - a.Half) - (b.Middle - b.Half);
+    const glm::dvec3 alongA = a.Half * 2.0;
+    const glm::dvec3 alongB = b.Half * 2.0;
+    const double lengthA = glm::dot(alongA, alongA);
+    const double lengthB = glm::dot(alongB, alongB);
+    const double towardA = glm::dot(alongA, between);
+    const double towardB = glm::dot(alongB, between);
+    const double skew = glm::dot(alongA, alongB);
+
+    // The nearest points are at s along a and t along b, both from 0 to 1.
+    double s = 0;
+    double t = 0;
+    const auto nearestOnA = [&](double on) { return lengthA > 0 ? std::clamp((on - towardA) / lengthA, 0.0, 1.0) : 0; };
+    if (lengthB == 0)
+    {
+        s = nearestOnA(0);
+    }
+    else
+    {
+        const double parallelness = lengthA * lengthB - skew * skew;
+        s = parallelness > 0 ? std::clamp((skew * towardB - towardA * lengthB) / parallelness, 0.0, 1.0) : 0;
+        t = (skew * s + towardB) / lengthB;
+        if (t < 0 || t > 1)
+        {
+            t = std::clamp(t, 0.0, 1.0);
+            s = nearestOnA(skew * t);
+        }
+    }
+    const glm::dvec3 gap = between + alongA * s - alongB * t;
+    return static_cast<float>(glm::dot(gap, gap));
+}
+
+/// Along a segment the distance to a box first falls and then rises, so halving the span by the sign of its slope
+/// closes in on the lowest point. The span's ends are measured too, so a tip is reached exactly.
+float BoxSegmentDistanceSquared(const Shape& box, const Segment& segment)
+{
+    constexpr double Precision = 1e-6;
+    constexpr int MostHalvings = 64;
+    const glm::dvec3 middle = glm::conjugate(glm::dquat(box.Rotation)) * (segment.Middle - glm::dvec3(box.Center));
+    const glm::dvec3 half = glm::conjugate(glm::dquat(box.Rotation)) * segment.Half;
+    const glm::dvec3 core(box.HalfSize);
+    const auto beyond = [&](double t) {
+        const glm::dvec3 point = middle + half * t;
+        return point - glm::clamp(point, -core, core);
+    };
+    const double halfLength = glm::length(half);
+    double low = -1;
+    double high = 1;
+    for (int i = 0; i < MostHalvings && (high - low) * halfLength > Precision; ++i)
+    {
+        const double mid = (low + high) / 2;
+        (glm::dot(beyond(mid), half) > 0 ? high : low) = mid;
+    }
+    const double nearest = std::min(glm::dot(beyond(low), beyond(low)), glm::dot(beyond(high), beyond(high)));
+    return static_cast<float>(nearest);
+}
+
+/// The squared distance between any shape's core and a sphere's or capsule's.
 float CoreDistanceSquared(const Shape& shape, const Shape& round)
 {
-    constexpr int Halvings = 16;
-    Vec3 point = ToLocal(shape, round.Center);
-    if (round.HalfSize.y > 0)
-    {
-        const Vec3 axis = glm::conjugate(shape.Rotation) * (round.Rotation * round.HalfSize);
-        float stride = 0.5f;
-        for (int i = 0; i < Halvings; ++i, stride *= 0.5f)
-            point += axis * (glm::dot(BeyondCore(shape, point), axis) > 0 ? -stride : stride);
-    }
-    return LengthSquared(BeyondCore(shape, point));
+    return shape.IsBox() ? BoxSegmentDistanceSquared(shape, CoreOf(round))
+                         : SegmentsDistanceSquared(CoreOf(shape), CoreOf(round));
 }
 
 /// Two boxes are apart exactly when their shadows are, on a face's normal or on the cross of two edges.

@@ -26,9 +26,10 @@ struct Shape
     /// This shape scaled, then rotated, then moved. Round shapes stay round: their radius takes the larger scale.
     Shape Placed(Vec3 position, Quat rotation, Vec3 scale) const;
 
-    bool IsBox() const { return HalfSize.x > 0 || HalfSize.z > 0; }
-    /// Scaled to nothing. Such a shape overlaps no other.
-    bool IsEmpty() const { return Radius <= 0 && !IsBox(); }
+    /// A box has no radius, whatever scale has flattened it to; a sphere or capsule squashed to no radius is a line.
+    bool IsBox() const { return Radius <= 0 && HalfSize != Vec3(0); }
+    /// Scaled to a point. Such a shape overlaps no other.
+    bool IsEmpty() const { return Radius <= 0 && HalfSize == Vec3(0); }
     Bounds Extent() const;
 
     /// A point inside is returned as it is, bit for bit.

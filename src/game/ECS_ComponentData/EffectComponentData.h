@@ -46,8 +46,9 @@ struct ExplosionShape
 {
     EffectType ExplosionType{};
     engine::ecs::Entity CurrentEntity;
-    /// Its age in seconds; negative until a physics step has seen it.
-    float AccumTime = -1;
+    /// The fixed steps that it has wounded in.
+    int AccumSteps = 0;
+    /// Seconds, rounded up to whole fixed steps, and one step at the least.
     float LifeTime = 0;
     float Atk = 0;
     int CollisionCount = 0;

@@ -4,17 +4,24 @@
 #include "game/ECS_System/PooledEffects.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine::ecs;
+
+namespace
+{
+
+int LifeInSteps(float lifeTime)
+{
+    return std::max(1, static_cast<int>(std::ceil(lifeTime / World::FixedStep)));
+}
+
+} // namespace
 
 void EffectLifeTimeSystem::Update(World& world)
 {
     world.Each<ExplosionShape>([&](ExplosionShape& shape) {
-        // Damage is dealt in the fixed step, so a shape's life does not begin before it has seen one.
-        if (shape.AccumTime < 0 && !world.HasStepped())
-            return;
-        shape.AccumTime = std::max(shape.AccumTime, 0.0f) + world.DeltaTime();
-        if (shape.AccumTime > shape.LifeTime)
+        if (++shape.AccumSteps >= LifeInSteps(shape.LifeTime))
             ReturnEffect(world, shape.ExplosionType, shape.CurrentEntity);
     });
 }

@@ -2,8 +2,8 @@
 
 #include "engine/ecs/World.h"
 
-/// Ages the explosion shapes and returns the spent ones to their pools. It must run before EffectMoveSystem, so that it
-/// meets a new shape only in the frame after the one that placed it.
+/// Ages the explosion shapes by the fixed steps that they have wounded in, and returns the spent ones to their pools.
+/// It runs in the fixed step after the trigger system, so that a shape wounds in as many steps at any frame rate.
 class EffectLifeTimeSystem : public engine::ecs::System
 {
 public:

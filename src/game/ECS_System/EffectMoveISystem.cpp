@@ -18,16 +18,18 @@ constexpr float ShortestArcSeconds = 0.1f;
 /// A bullet's hit looks smaller than it is.
 constexpr float GunEffectScale = 0.7f;
 
-/// The shell's model lies along its x axis. A step of no length, as in a paused frame, has no direction to give.
+/// A step of no length has no direction to give.
 std::optional<Quat> ShellRotation(Vec3 step)
 {
     const std::optional<Quat> heading = LookRotation(step);
     if (!heading)
         return std::nullopt;
-    return *heading * FromEuler({0, 90, 0}) * glm::angleAxis(glm::normalize(step).y, WorldRight);
+    return *heading * EffectMoveSystem::ShellModelTurn * glm::angleAxis(glm::normalize(step).y, WorldRight);
 }
 
 } // namespace
+
+const Quat EffectMoveSystem::ShellModelTurn = FromEuler({0, 90, 0});
 
 Vec3 EffectMoveSystem::GetArcBulletPos(const EffectMoving& moving)
 {
@@ -46,29 +48,13 @@ void EffectMoveSystem::Work(World& world)
     });
 }
 
-void EffectMoveSystem::MoveStraight(World& world, EffectMoving& moving, LocalTransform& transform) const
+void EffectMoveSystem::Fly(EffectMoving& moving, LocalTransform& transform, float seconds)
 {
-    if (moving.AccumFlyDistance > moving.FlyingDistance)
+    if (!moving.IsArcBullet())
     {
-        ReturnEffect(world, moving.BulletType, moving.CurrentEntity);
-    }
-    else if (moving.IsStop)
-    {
-        Explode(world, moving, transform.Position);
-    }
-    else
-    {
-        const float step = moving.Speed * world.DeltaTime();
+        const float step = moving.Speed * seconds;
         transform.Position += moving.NormalDirection * step;
         moving.AccumFlyDistance += step;
-    }
-}
-
-void EffectMoveSystem::MoveArc(World& world, EffectMoving& moving, LocalTransform& transform) const
-{
-    if (moving.IsStop)
-    {
-        Explode(world, moving, transform.Position);
     }
     else if (moving.CurrArcFlyingTime >= moving.GetArcDuration())
     {
@@ -76,11 +62,29 @@ void EffectMoveSystem::MoveArc(World& world, EffectMoving& moving, LocalTransfor
     }
     else
     {
-        moving.CurrArcFlyingTime += world.DeltaTime();
+        moving.CurrArcFlyingTime += seconds;
         const Vec3 position = GetArcBulletPos(moving);
         transform.Rotation = ShellRotation(position - transform.Position).value_or(transform.Rotation);
         transform.Position = position;
     }
+}
+
+void EffectMoveSystem::MoveStraight(World& world, EffectMoving& moving, LocalTransform& transform) const
+{
+    if (moving.AccumFlyDistance > moving.FlyingDistance)
+        ReturnEffect(world, moving.BulletType, moving.CurrentEntity);
+    else if (moving.IsStop)
+        Explode(world, moving, transform.Position);
+    else
+        Fly(moving, transform, world.DeltaTime());
+}
+
+void EffectMoveSystem::MoveArc(World& world, EffectMoving& moving, LocalTransform& transform) const
+{
+    if (moving.IsStop)
+        Explode(world, moving, transform.Position);
+    else
+        Fly(moving, transform, world.DeltaTime());
 }
 
 void EffectMoveSystem::Explode(World& world, const EffectMoving& moving, Vec3 position) const

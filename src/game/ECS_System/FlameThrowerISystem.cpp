@@ -7,7 +7,6 @@
 #include "game/ECS_ComponentData/ZombieComponentData.h"
 #include "game/scene/PlayerController.h"
 #include "game/scene/PlayerUnitController.h"
-#include "game/scene/UIManager.h"
 
 using namespace engine;
 using namespace engine::ecs;
@@ -15,7 +14,6 @@ using namespace engine::ecs;
 namespace
 {
 
-constexpr float FuelPerSecond = 1000;
 /// The flame volume is 2 long at scale 1.
 constexpr float VolumeScalePerRange = 0.5f;
 const Vec3 ParkingPlace{0, -1000, 0};
@@ -48,39 +46,30 @@ void ParkFlame(CommandBuffer& commands, UnitControlComponent& control, PlayerUni
 
 void FlameThrowerISystem::Work(World& world)
 {
-    auto* weapon = world.Singleton<PlayerEquipedWeaponData>();
+    const auto* weapon = world.Singleton<PlayerEquipedWeaponData>();
     if (!weapon)
         return;
     world.Each<UnitActionComponent>([&](UnitActionComponent& unit) { UpdateBurning(world, unit, *weapon); });
 
-    // The fuel may have run out after the first soldiers decided to burn, and left them holding pistols.
-    const bool hasFlames = IsFlameWeapon(weapon->WeaponDataType);
     world.Each<UnitControlComponent>([&](UnitControlComponent& control) {
         const auto& unit = world.Require<UnitActionComponent>(control.Unit);
         PlayerUnitController& soldier = *PlayerController::Instance()->PlayerUnits.at(unit.UnitIndex);
-        if (hasFlames && unit.IsFlameThrowerActive && control.IsEnabled)
+        if (unit.IsFlameThrowerActive && control.IsEnabled)
             HoldFlame(world.Commands(), control, soldier, weapon->FireDistance);
         else
             ParkFlame(world.Commands(), control, soldier);
     });
 }
 
-void FlameThrowerISystem::UpdateBurning(World& world, UnitActionComponent& unit, PlayerEquipedWeaponData& weapon) const
+void FlameThrowerISystem::UpdateBurning(World& world, UnitActionComponent& unit,
+                                        const PlayerEquipedWeaponData& weapon) const
 {
-    // Whatever the soldier burned last frame is not taken from the stock of a gun picked up since.
-    const bool hasBurned = std::exchange(unit.IsFlameThrowerActive, false);
-    if (!IsFlameWeapon(weapon.WeaponDataType))
+    unit.IsFlameThrowerActive = false;
+    if (!IsFlameWeapon(weapon.WeaponDataType) || weapon.FlameThrowerRemainTime <= 0)
         return;
 
     const auto* target = world.Find<ZombieComponent>(unit.TargetEntity);
     const bool hasTarget = target && target->IsAlive();
     unit.FireRateAccumTime = hasTarget ? 0 : unit.FireRateAccumTime + world.DeltaTime();
     unit.IsFlameThrowerActive = hasTarget || unit.FireRateAccumTime <= GameDataComponent.FlameThrowerExtraTime;
-    if (!hasBurned)
-        return;
-
-    weapon.FlameThrowerRemainTime -= world.DeltaTime() * FuelPerSecond;
-    if (weapon.FlameThrowerRemainTime <= 0)
-        unit.IsFlameThrowerActive = false;
-    UIManager::Instance()->OnFlameThrowerBulletChange(weapon.FlameThrowerRemainTime);
 }

@@ -5,6 +5,7 @@
 #include "game/ECS_ComponentData/EffectComponentData.h"
 #include "game/ECS_ComponentData/PlayerComponentData.h"
 #include "game/ECS_ComponentData/ZombieComponentData.h"
+#include "game/ECS_System/EffectMoveISystem.h"
 #include "game/ECS_System/PooledEffects.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/PlayerController.h"
@@ -23,9 +24,8 @@ constexpr float AimSway = 0.4f;
 constexpr float LowestAim = 1;
 constexpr float HighestAim = 2;
 
-// The bullet's model lies along its y axis, the shell's along its x axis.
+// The bullet's model lies along its y axis.
 const Quat BulletModelTurn = FromEuler({90, 0, 0});
-const Quat ShellModelTurn = FromEuler({0, 90, 0});
 
 template <class Data, class Tag>
 void Equip(CommandBuffer& commands, Entity effect)
@@ -78,7 +78,7 @@ Vec3 AimDirection(Vec3 muzzle, Vec3 aimPoint, float angle)
 Quat LaunchRotation(World& world, Entity shot, const EffectMoving& flight)
 {
     if (const std::optional<Quat> heading = LookRotation(flight.NormalDirection))
-        return *heading * (flight.IsArcBullet() ? ShellModelTurn : BulletModelTurn);
+        return *heading * (flight.IsArcBullet() ? EffectMoveSystem::ShellModelTurn : BulletModelTurn);
     const auto* transform = world.Find<LocalTransform>(shot);
     return transform ? transform->Rotation : Quat();
 }
@@ -163,17 +163,20 @@ void GunFireSpawnerISystem::OnCreateBullet(World& world, const UnitActionCompone
     const bool isShell = shot.Weapon == WeaponDetailType::Launcher || shot.Weapon == WeaponDetailType::SpeedLauncher;
     const EffectType type = isShell ? EffectType::BulletLauncher : EffectType::BulletGun;
     const Entity bullet = TakeEffect(world, type, isShell ? tuning.BulletLauncher : tuning.BulletGun);
-    const EffectMoving flight{.FireWeaponType = shot.Weapon,
-                              .BulletType = type,
-                              .CurrentEntity = bullet,
-                              .NormalDirection = Flattened(direction),
-                              .Speed = isShell ? tuning.BulletLauncherMoveSpeed : tuning.BulletGunMoveSpeed,
-                              .Atk = shot.Atk,
-                              .ExplosionRange = shot.ExplosionRange,
-                              .FlyingDistance = shot.FireDistance,
-                              .ArcPosStart = muzzle,
-                              .ArcPosDest = shot.AimPoint};
+    EffectMoving flight{.FireWeaponType = shot.Weapon,
+                        .BulletType = type,
+                        .CurrentEntity = bullet,
+                        .NormalDirection = Flattened(direction),
+                        .Speed = isShell ? tuning.BulletLauncherMoveSpeed : tuning.BulletGunMoveSpeed,
+                        .Atk = shot.Atk,
+                        .ExplosionRange = shot.ExplosionRange,
+                        .FlyingDistance = shot.FireDistance,
+                        .ArcPosStart = muzzle,
+                        .ArcPosDest = shot.AimPoint};
+    // The frame that fires a shot flies its first step, so that it is never seen in the muzzle.
+    LocalTransform transform{muzzle, 1, LaunchRotation(world, bullet, flight)};
+    EffectMoveSystem::Fly(flight, transform, World::FixedStep);
     world.Commands().Put<BulletTag>(bullet);
     world.Commands().Put(bullet, flight);
-    world.Commands().Put(bullet, LocalTransform{muzzle, 1, LaunchRotation(world, bullet, flight)});
+    world.Commands().Put(bullet, transform);
 }

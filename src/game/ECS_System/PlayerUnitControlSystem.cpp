@@ -39,10 +39,9 @@ void PlayerUnitControlSystem::ApplyHardestHit(World& world)
     if (damage <= 0)
         return;
 
+    // The cooldown that the bite began is the trigger system's.
     world.Each<UnitActionComponent>([](UnitActionComponent& unit) {
-        unit.TakeHitAccumTime = 0;
         unit.TakeDamage = 0;
-        unit.IsTakeHitable = false;
         unit.IsTakeHit = false;
     });
     PlayerController::Instance()->PlayerTakeDamage(damage);

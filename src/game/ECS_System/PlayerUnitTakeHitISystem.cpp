@@ -12,13 +12,17 @@ struct PlayerUnitHitableCheckJob
     float DeltaTime;
     float PlayerTakeHitCycleTime;
 
+    /// The step of the bite is the first of the wait, and the soldier can be bitten from the step after the one in
+    /// which the wait has reached the cooldown.
     void operator()(UnitActionComponent& unit) const
     {
         if (unit.IsTakeHitable)
             return;
-        unit.TakeHitAccumTime += DeltaTime;
         if (unit.TakeHitAccumTime < PlayerTakeHitCycleTime)
+        {
+            unit.TakeHitAccumTime += DeltaTime;
             return;
+        }
         unit.TakeHitAccumTime = 0;
         unit.IsTakeHitable = true;
     }

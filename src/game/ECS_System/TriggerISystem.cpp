@@ -22,21 +22,23 @@ struct TriggerEventJob
     Lookup<const FlameThrowerComponent> FlameThrowerLookup;
     float DeltaTime;
 
-    void operator()(const TriggerEvent& event) const
+    /// Whether a soldier was bitten.
+    bool operator()(const TriggerEvent& event) const
     {
         ZombieComponent* zombie = ZombieLookup.Find(event.A);
         if (!zombie || !zombie->IsAlive())
-            return;
+            return false;
         if (UnitRadarComponent* radar = UnitRadarLookup.Find(event.B))
             Detect(*radar, event.A);
         else if (const ExplosionShape* shape = ExplosionLookup.Find(event.B))
-            Blast(*shape, *zombie);
+            zombie->CurrentHP -= shape->Atk;
         else if (EffectMoving* bullet = MovingLookup.Find(event.B))
             Strike(*bullet, *zombie);
         else if (const FlameThrowerComponent* flame = FlameThrowerLookup.Find(event.B))
             zombie->CurrentHP -= flame->Atk * DeltaTime / flame->FireRate;
         else if (UnitActionComponent* soldier = UnitActionLookup.Find(event.B))
-            Bite(*soldier, *zombie);
+            return Bite(*soldier, *zombie);
+        return false;
     }
 
     void Detect(UnitRadarComponent& radar, Entity zombie) const
@@ -49,12 +51,6 @@ struct TriggerEventJob
         radar.IsFineTarget = true;
     }
 
-    static void Blast(const ExplosionShape& shape, ZombieComponent& zombie)
-    {
-        if (shape.AccumTime <= shape.LifeTime)
-            zombie.CurrentHP -= shape.Atk;
-    }
-
     static void Strike(EffectMoving& bullet, ZombieComponent& zombie)
     {
         if (bullet.IsThroughMode)
@@ -63,13 +59,14 @@ struct TriggerEventJob
             bullet.IsStop = true;
     }
 
-    static void Bite(UnitActionComponent& soldier, const ZombieComponent& zombie)
+    static bool Bite(UnitActionComponent& soldier, const ZombieComponent& zombie)
     {
         if (!std::exchange(soldier.IsTakeHitable, false))
-            return;
+            return false;
         soldier.IsTakeHit = true;
         soldier.TakeHitAccumTime = 0;
         soldier.TakeDamage = zombie.Atk;
+        return true;
     }
 };
 
@@ -87,6 +84,14 @@ void TriggerISystem::Update(World& world)
                                   world.LookupOf<const ExplosionShape>(),
                                   world.LookupOf<const FlameThrowerComponent>(),
                                   world.DeltaTime()};
+    bool isBitten = false;
     for (const TriggerEvent& event : physics->TriggerEvents)
-        resolve(event);
+        isBitten |= resolve(event);
+
+    // The squad shares one cooldown, from the step of the bite, however many steps the frame has after it.
+    if (isBitten)
+        world.Each<UnitActionComponent>([](UnitActionComponent& unit) {
+            unit.IsTakeHitable = false;
+            unit.TakeHitAccumTime = 0;
+        });
 }

@@ -3,7 +3,7 @@
 #include "engine/ecs/World.h"
 
 /// Turns what the physics step saw zombies touch into targets, wounds, stopped bullets and bites. Nowhere else does a
-/// zombie lose health.
+/// zombie lose health. A bite puts the whole squad into its cooldown at once.
 class TriggerISystem : public engine::ecs::System
 {
 public:

@@ -1,5 +1,6 @@
 #include "engine/physics/Shape.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -43,6 +44,51 @@ TEST(Shape, EveryPairOfKindsTouchesAtTheRightDistance)
             EXPECT_EQ(pair.Still.Overlaps(moved), margin < 0) << "case " << &pair - cases.data();
             EXPECT_EQ(moved.Overlaps(pair.Still), margin < 0) << "case " << &pair - cases.data();
         }
+}
+
+TEST(Shape, ATouchAtTheTipOfALongCapsuleCountsAtAnyLength)
+{
+    constexpr float Margin = 1e-4f;
+    constexpr float Radius = 0.5f;
+    for (const float halfCore : {1.0f, 21.0f, 51.0f, 400.0f})
+        for (const Quat& turn : {Quat(), Turned * FromEuler({30, 0, 0})})
+        {
+            const Shape capsule = Shape::Capsule({3, 1, -2}, turn, Radius, 2 * (halfCore + Radius));
+            const Vec3 axis = turn * WorldUp;
+            const Vec3 tip = capsule.Center + axis * halfCore;
+            for (const float margin : {-Margin, Margin})
+            {
+                // Each meets the tip along the axis with its centre, the middle or end of its core, or a face.
+                const float gap = Radius + 1 + margin;
+                const std::vector<Shape> others{
+                    Shape::Sphere(tip + axis * gap, 1),
+                    Shape::Capsule(tip + axis * gap, turn * Lying, 1, 6),
+                    Shape::Box(tip + axis * gap, turn, Vec3(2)),
+                    Shape::Capsule(tip + axis * (gap + halfCore), turn, 1, 2 * (halfCore + 1)),
+                };
+                for (const Shape& other : others)
+                {
+                    const auto trace =
+                        fmt::format("half core {}, shape {}, margin {}", halfCore, &other - others.data(), margin);
+                    EXPECT_EQ(capsule.Overlaps(other), margin < 0) << trace;
+                    EXPECT_EQ(other.Overlaps(capsule), margin < 0) << trace;
+                }
+            }
+        }
+}
+
+TEST(Shape, ABoxFlattenedAlongAnyAxisIsStillABox)
+{
+    const Shape box = Shape::Box({}, Turned, Vec3(2));
+    for (const Vec3& scale : {Vec3(0, 1, 1), Vec3(1, 0, 1), Vec3(1, 1, 0), Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)})
+    {
+        SCOPED_TRACE(fmt::format("scale {} {} {}", scale.x, scale.y, scale.z));
+        const Shape flat = box.Placed({}, {}, scale);
+        EXPECT_TRUE(flat.IsBox());
+        EXPECT_TRUE(flat.Overlaps(Shape::Sphere({}, 0.1f)));
+        EXPECT_FALSE(flat.Overlaps(Shape::Sphere({0, 0, 3}, 0.1f)));
+    }
+    EXPECT_TRUE(box.Placed({}, {}, Vec3(0)).IsEmpty());
 }
 
 TEST(Shape, RaysEnterWhereTheyShould)

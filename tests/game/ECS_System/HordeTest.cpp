@@ -203,6 +203,27 @@ TEST_F(BiteTest, OnlyOneBiteCountsInEachCooldown)
     EXPECT_EQ(Squad().PlayerHP, health - 4);
 }
 
+TEST_F(BiteTest, TheSquadIsBittenAsOftenAtEveryFrameRate)
+{
+    // Ten cooldowns and a part, with room for a frame of a tenth of a second either way.
+    constexpr float Seconds = 6.3f;
+    Ui().OnTimerControl(false);
+    const auto bites = [&](int rate) {
+        game.FrameSeconds = 1.0f / static_cast<float>(rate);
+        Clear();
+        game.Run(1);
+        const float health = Squad().PlayerHP;
+        Place({.Position = {1, 0, 0}, .Attack = 1});
+        EXPECT_TRUE(game.RunUntil([&] { return Squad().PlayerHP < health; }, 2)) << rate;
+        game.Run(Seconds);
+        return health - 1 - Squad().PlayerHP;
+    };
+    const float atSixty = bites(60);
+    EXPECT_EQ(atSixty, 10);
+    for (const int rate : {10, 15, 20, 24, 30, 45, 120})
+        EXPECT_EQ(bites(rate), atSixty) << rate << " frames a second";
+}
+
 TEST_F(BiteTest, EveryKindGetsItsBiteInFromEverySideOfEveryFormation)
 {
     std::vector<ecs::Entity> kinds;

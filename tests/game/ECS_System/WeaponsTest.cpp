@@ -24,20 +24,6 @@ protected:
 
     static int Stock() { return Weapon().BulletCount; }
 
-    /// The wounds that one pull of the trigger leaves on a zombie at this distance.
-    float WoundsOfOneShot(WeaponDetailType weapon, float distance)
-    {
-        Clear();
-        Equip(weapon);
-        const ecs::Entity zombie = Place({.Position = {0, 0, distance}});
-        const int stock = Stock();
-        EXPECT_TRUE(game.RunUntil([&] { return Stock() < stock; }, 5));
-        Weapon().FireDistance = 0;
-        game.Run(1.5f);
-        Equip(OneHandGun);
-        return Wounds(zombie);
-    }
-
     /// Launches a bullet or a shell by hand.
     static ecs::Entity Launch(EffectMoving flight)
     {
@@ -101,19 +87,23 @@ TEST_F(WeaponsTest, GunsFireAtThePaceAndWithThePelletsOfTheirRows)
     }
 }
 
-TEST_F(WeaponsTest, AHitDoesTheSameDamageAtThirtyFramesAsAtSixtyAndIsNeverLostAtTwenty)
+TEST_F(WeaponsTest, AShotDoesTheSameDamageAtEveryFrameRateAndIsNeverLostAtTwenty)
 {
-    for (const WeaponDetailType weapon : {Rifle, Launcher})
+    // A flame shot is the fuel of one fire interval.
+    for (const WeaponDetailType weapon : {Rifle, Launcher, FlameThrower})
     {
         SCOPED_TRACE(EnumName(weapon));
         game.FrameSeconds = 1.0f / 60;
-        const float atSixty = WoundsOfOneShot(weapon, 6);
+        const float atSixty = WoundsOfOneShot(game, weapon, 6);
         EXPECT_GT(atSixty, 0);
-        game.FrameSeconds = 1.0f / 30;
-        EXPECT_NEAR(WoundsOfOneShot(weapon, 6), atSixty, atSixty / 100);
+        for (const int rate : {10, 15, 20, 24, 30, 45, 50, 120, 240})
+        {
+            game.FrameSeconds = 1.0f / static_cast<float>(rate);
+            EXPECT_EQ(WoundsOfOneShot(game, weapon, 6), atSixty) << rate << " frames a second";
+        }
         game.FrameSeconds = 1.0f / 20;
         for (float distance = 5; distance < 6.5f; distance += 0.25f)
-            EXPECT_GE(WoundsOfOneShot(weapon, distance), atSixty * 0.99f) << distance;
+            EXPECT_GE(WoundsOfOneShot(game, weapon, distance), atSixty * 0.99f) << distance;
     }
 }
 
@@ -200,11 +190,33 @@ TEST_F(WeaponsTest, ASoldierTurnsToTheNearerZombieAndLetsGoOfOneOutOfRange)
     EXPECT_NE(soldier.TargetEntity, near);
 }
 
-TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTwentyFrames)
+TEST_F(WeaponsTest, TheRadarFindsTheNearerZombieFirstAtEveryFrameRate)
+{
+    // Both orders of the two, so that neither the order of the entities nor that of the ground's cells decides.
+    const std::pair<Vec3, Vec3> nearAndFar[] = {{{-6.5f, 0, 0}, {0, 0, 8.5f}}, {{0, 0, 6.5f}, {-8.5f, 0, 0}}};
+    for (const int rate : {10, 15, 20, 24, 30, 45, 60, 120})
+        for (const auto& [nearPlace, farPlace] : nearAndFar)
+        {
+            game.FrameSeconds = 1.0f / static_cast<float>(rate);
+            Clear();
+            game.Run(1);
+            const ecs::Entity near = Place({.Position = nearPlace});
+            Place({.Position = farPlace});
+            game.Run(0.5f);
+            EXPECT_EQ(World().Singleton<UnitActionComponent>()->TargetEntity, near)
+                << rate << " frames a second, the near one at " << nearPlace.x << " " << nearPlace.z;
+        }
+}
+
+TEST_F(WeaponsTest, NoBulletSkipsAZombieAtTheMuzzleAtTenOrTwentyFrames)
 {
     Ui().OnTimerControl(false);
-    game.FrameSeconds = 1.0f / 20;
-    for (const WeaponDetailType weapon : {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun})
-        for (int tenths = 18; tenths < 46; tenths += 2)
-            EXPECT_GT(WoundsOfOneShot(weapon, static_cast<float>(tenths) / 10), 0) << EnumName(weapon) << " " << tenths;
+    for (const int rate : {10, 20})
+    {
+        game.FrameSeconds = 1.0f / static_cast<float>(rate);
+        for (const WeaponDetailType weapon : {OneHandGun, TwoHandGun, Rifle, BurstRifle, ThreeShotGun, SixShotGun})
+            for (int tenths = 18; tenths < 46; tenths += 2)
+                EXPECT_GT(WoundsOfOneShot(game, weapon, static_cast<float>(tenths) / 10), 0)
+                    << EnumName(weapon) << " " << tenths << " at " << rate << " frames a second";
+    }
 }

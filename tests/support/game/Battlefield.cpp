@@ -10,6 +10,11 @@
 #include "game/scene/GateController.h"
 #include "game/scene/PlayerController.h"
 #include "game/scene/TableManager.h"
+#include "support/game/HeadlessGame.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
 
 using namespace engine;
 using namespace engine::ecs;
@@ -59,6 +64,29 @@ Entity Boss()
 void Kill(Entity zombie)
 {
     World::Get().Require<ZombieComponent>(zombie).CurrentHP = 0;
+}
+
+float WoundsOfOneShot(HeadlessGame& game, WeaponDetailType weapon, float distance)
+{
+    constexpr float FuelPerSecond = 1000;
+    constexpr float SecondsToFire = 5;
+    constexpr float SecondsToSettle = 1.5f;
+    Clear();
+    Equip(weapon);
+    const Entity zombie = Place({.Position = {0, 0, distance}});
+    const int stock = Weapon().BulletCount;
+    if (IsFlameWeapon(weapon))
+        Weapon().FlameThrowerRemainTime = PlayerController::Instance()->GetCalculatedFireRate() * FuelPerSecond;
+    // The last drop of fuel hands the squad its pistol.
+    const bool hasFired = game.RunUntil(
+        [&] { return IsFlameWeapon(weapon) ? Weapon().WeaponDataType != weapon : Weapon().BulletCount < stock; },
+        SecondsToFire);
+    if (!hasFired)
+        throw std::runtime_error(fmt::format("{} does not fire at {}", EnumName(weapon), distance));
+    Weapon().FireDistance = 0;
+    game.Run(SecondsToSettle);
+    Equip(WeaponDetailType::OneHandGun);
+    return Wounds(zombie);
 }
 
 void JumpToSector(int level)

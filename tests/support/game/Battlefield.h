@@ -4,6 +4,8 @@
 #include "engine/ecs/Entity.h"
 #include "game/ECS_ComponentData/GameManagerComponentData.h"
 
+class HeadlessGame;
+
 /// Short cuts for staging a fight in the running game. They go where no player can, so the autopilot uses none.
 namespace Battlefield
 {
@@ -28,6 +30,9 @@ float Wounds(engine::ecs::Entity zombie);
 /// The null entity when no boss lives.
 engine::ecs::Entity Boss();
 void Kill(engine::ecs::Entity zombie);
+/// The wounds that one pull of the trigger leaves on a zombie standing this far ahead of the squad, with the weapon
+/// equipped afresh. A flame's pull is the fuel of one fire interval. Throws when the weapon does not fire.
+float WoundsOfOneShot(HeadlessGame& game, WeaponDetailType weapon, float distance);
 
 /// In a run: begins a sector afresh, with the squad just inside its gate.
 void JumpToSector(int level);
