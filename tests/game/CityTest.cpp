@@ -568,7 +568,7 @@ TEST_F(CityTest, NothingThatStaysSolidHidesASoldierWhereverTheSquadCanStand)
     for (int sector = 1; sector <= LastSectorLevel; ++sector)
     {
         const Quat heading = LookRotation(Flattened(GateInto(sector).Forward())).value();
-        for (const Vec3 place : Explore(sector).Places())
+        for (const Vec3& place : Explore(sector).Places())
         {
             std::vector<Vec3> soldiers;
             bool canStand = true;
