@@ -4,7 +4,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Roster.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace engine
 {
@@ -13,6 +15,12 @@ namespace
 
 /// Of a body's reach, that a stride may overstep without being refused.
 constexpr float Tolerance = 0.02f;
+/// A stride that gets less far than this share of its length has met something square on.
+constexpr float HeadOnShare = 0.25f;
+/// In radii, how far aside it looks for a way round what it met square on: enough to pass a post, not a wall.
+constexpr float RoundReach = 3;
+/// In radii, how far apart the looks along each side are.
+constexpr float ProbeSpacing = 0.25f;
 
 /// From the obstacle to `point`, along the ground; zero inside it.
 Vec3 AwayFrom(const Shape& obstacle, Vec3 point)
@@ -34,21 +42,68 @@ void NavigationMover::Move(Vec3 offset)
 
     const std::vector<Vec3> offsets = BodyOffsets();
     Vec3 position = Flattened(Object().Position());
+    const Vec3 step = walk / static_cast<float>(std::max(strides, 1));
     for (int stride = 0; stride < strides; ++stride)
     {
-        Vec3 next = PushedClear(position + walk / static_cast<float>(strides));
-        if (mesh)
-        {
-            const Vec3 slid = mesh->Slide(position, next);
-            next = mesh->Slide(position, slid + BodiesPulledBack(*mesh, slid, offsets));
-        }
-        // A slanting wall can lead back into the obstacle, or swing a body out.
-        const bool isClear = IntrusionAt(next) <= std::max(IntrusionAt(position), Radius * 0.1f);
-        if (isClear &&
-            (!mesh || OverreachAt(*mesh, next, offsets) <= std::max(OverreachAt(*mesh, position, offsets), Tolerance)))
-            position = next;
+        const Vec3 next = Stepped(mesh.get(), position, step, offsets);
+        const Vec3 round = glm::length(next - position) < glm::length(step) * HeadOnShare
+                               ? StepRound(mesh.get(), position, step, next - position, offsets)
+                               : Vec3();
+        position = round == Vec3() ? next : Stepped(mesh.get(), position, round, offsets);
     }
     Object().SetPosition(position);
+}
+
+Vec3 NavigationMover::Stepped(const NavigationMesh* mesh, Vec3 from, Vec3 step, std::span<const Vec3> offsets) const
+{
+    Vec3 next = PushedClear(from + step);
+    if (mesh)
+    {
+        const Vec3 slid = mesh->Slide(from, next);
+        next = mesh->Slide(from, slid + BodiesPulledBack(*mesh, slid, offsets));
+    }
+    // A slanting wall can lead back into the obstacle, or swing a body out.
+    const bool isClear = IntrusionAt(next) <= std::max(IntrusionAt(from), Radius * 0.1f);
+    if (isClear &&
+        (!mesh || OverreachAt(*mesh, next, offsets) <= std::max(OverreachAt(*mesh, from, offsets), Tolerance)))
+        return next;
+    return from;
+}
+
+Vec3 NavigationMover::StepRound(const NavigationMesh* mesh, Vec3 from, Vec3 step, Vec3 lean,
+                                std::span<const Vec3> offsets) const
+{
+    const Vec3 left = Vec3(-step.z, 0, step.x);
+    const std::array sides = glm::dot(lean, left) >= 0 ? std::array{left, -left} : std::array{-left, left};
+    const Vec3 unit = glm::normalize(step);
+    std::array beside{from, from};
+    std::array isOpen{true, true};
+    const float spacing = Radius * ProbeSpacing;
+    const int probes = FloorToInt(std::ceil(RoundReach / ProbeSpacing));
+    for (int probe = 0; probe < probes; ++probe)
+    {
+        // Each side is walked a little further, until a stride onward from there gets nearly its whole way.
+        std::optional<std::size_t> best;
+        float bestOnward = spacing * (1 - HeadOnShare);
+        for (std::size_t side = 0; side < sides.size(); ++side)
+        {
+            if (!isOpen[side])
+                continue;
+            const Vec3 next = Stepped(mesh, beside[side], glm::normalize(sides[side]) * spacing, offsets);
+            // A side that it cannot walk along leads nowhere.
+            isOpen[side] = glm::length(next - beside[side]) >= spacing * HeadOnShare;
+            beside[side] = next;
+            const float onward = glm::dot(Stepped(mesh, next, unit * spacing, offsets) - next, unit);
+            if (isOpen[side] && onward > bestOnward)
+            {
+                best = side;
+                bestOnward = onward;
+            }
+        }
+        if (best)
+            return sides[*best];
+    }
+    return {};
 }
 
 void NavigationMover::OnEnable()

@@ -22,7 +22,8 @@ public:
     std::vector<Handle<SceneObject>> Bodies;
     float BodyRadius = 0.4f;
 
-    /// Slides along walls and obstacles; the ground decides the height. Does nothing while disabled.
+    /// Slides along walls and obstacles, and round a post that it meets square on, on the side where the way round is
+    /// shorter; the ground decides the height. Does nothing while disabled.
     void Move(Vec3 offset);
 
 protected:
@@ -30,6 +31,11 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Where one stride from `from` ends; `from` when it would lead into an obstacle or swing a body out.
+    Vec3 Stepped(const NavigationMesh* mesh, Vec3 from, Vec3 step, std::span<const Vec3> offsets) const;
+    /// The stride turned square towards the nearer way round what stops it, or zero when neither side is near. On a
+    /// tie it takes the side to which the blocked stride slid a little, its `lean`.
+    Vec3 StepRound(const NavigationMesh* mesh, Vec3 from, Vec3 step, Vec3 lean, std::span<const Vec3> offsets) const;
     Vec3 PushedClear(Vec3 point) const;
     /// How much nearer than `Radius` the nearest obstacle is.
     float IntrusionAt(Vec3 point) const;

@@ -11,9 +11,10 @@ using testing::ThrowsMessage;
 namespace
 {
 
-/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4.
+/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4. A lamp post stands at (12, -10).
 constexpr std::string_view Yards = R"({"Children": [
   {"Components": {"BoxCollider": {"Center": [0, -0.5, 10], "Size": [40, 1, 60]}, "NavigationGround": {}}},
+  {"Position": [12, 1.5, -10], "Components": {"BoxCollider": {"Size": [0.6, 3, 0.6]}, "NavigationBlocker": {}}},
   {"Position": [-12, 2, 10], "Scale": [16, 4, 1], "Components": {"BoxCollider": {}, "NavigationBlocker": {}}},
   {"Position": [12, 2, 10], "Rotation": [0, 90, 0], "Layer": "Building",
    "Components": {"BoxCollider": {"Size": [1, 4, 16]}, "NavigationBlocker": {}, "NoConcernOfTheBake": {"A": 1}}},
@@ -82,6 +83,36 @@ TEST_F(NavigationMoverTest, KeepsTheBodiesThatWalkWithItOutOfTheWallsUnlessTheyA
     for (int frame = 0; frame < 200; ++frame)
         mover->Move({0, 0, -0.2f});
     EXPECT_NEAR(Position().z, -20 + NavigationMesh::WallMargin, 0.45f);
+}
+
+TEST_F(NavigationMoverTest, GoesRoundAPostThatItMeetsSquareOnBySideNearerItsWayAndKeepsItsBodiesOutOfIt)
+{
+    constexpr Vec3 Post{12, 0, -10};
+    constexpr float PostHalfWidth = 0.3f;
+    // The squad's diamond.
+    for (const Vec3& place : {Vec3(0, 0, 0.6f), Vec3(-1.1f, 0, -0.4f), Vec3(1.1f, 0, -0.4f), Vec3(0, 0, -1.5f)})
+    {
+        SceneObject& body = scene.Create("Body", &mover->Object());
+        body.SetLocalPosition(place);
+        mover->Bodies.emplace_back(&body);
+    }
+    for (const float aside : {-0.4f, 0.4f})
+    {
+        SCOPED_TRACE(aside);
+        mover->Object().SetPosition(Post + Vec3(aside, 0, -6));
+        // Six units a second, at 60 frames a second.
+        for (int frame = 0; frame < 120; ++frame)
+        {
+            mover->Move({0, 0, 0.1f});
+            for (const Handle<SceneObject>& body : mover->Bodies)
+            {
+                const Vec3 fromPost = glm::abs(Flattened(body->Position() - Post));
+                ASSERT_GT(std::max(fromPost.x, fromPost.z), PostHalfWidth) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(Position().z, Post.z + NavigationMesh::WallMargin);
+        EXPECT_GT((Position().x - Post.x) * aside, 0);
+    }
 }
 
 TEST_F(NavigationMoverTest, PassesAnOpenGateButNotWhileDisabled)

@@ -58,8 +58,9 @@ protected:
     }
 };
 
-/// Walks the city as a player does: the stick points at a place a little way ahead along the shortest way, so the
-/// squad cuts corners and slides along walls, and the thumb stays where it is while the view swings.
+/// Walks the city as a player does: the stick points at the farthest place a little way ahead along the shortest way
+/// that the squad can walk to straight, so it cuts corners without steering into the posts beside the way, and the
+/// thumb stays where it is while the view swings.
 class RouteWalkTest : public RunTest
 {
 protected:
@@ -100,7 +101,7 @@ protected:
             const bool stalled = glm::length(Flattened(place - before)) < Squad().Speed * game.FrameSeconds / 2;
             before = place;
             if (swing_ == 0)
-                Aim(AlongWay(way, WalkedAlong(way, place) + (stalled ? 0 : LookAhead), stalled) - place);
+                Aim((stalled ? AlongWay(way, WalkedAlong(way, place), true) : InSight(way, place)) - place);
             game.Step();
             NoteTurns();
         }
@@ -140,6 +141,35 @@ private:
             lastTurn_ = clock_;
         }
         swing_ = swing;
+    }
+
+    /// The farthest point up to LookAhead along the way to which the squad can walk straight: a player steers round a
+    /// post on the way rather than into it.
+    static Vec3 InSight(const std::vector<Vec3>& way, Vec3 place)
+    {
+        constexpr float Nearer = 1;
+        const float walked = WalkedAlong(way, place);
+        for (float ahead = LookAhead; ahead > Nearer; ahead -= Nearer)
+            if (const Vec3 target = AlongWay(way, walked + ahead, false); IsStraight(place, target))
+                return target;
+        return AlongWay(way, walked + Nearer, false);
+    }
+
+    /// Whether the whole line lies on the mesh.
+    static bool IsStraight(Vec3 from, Vec3 to)
+    {
+        constexpr float Spacing = 0.25f;
+        constexpr float OnMesh = 0.05f;
+        const NavigationMesh& mesh = *NavigationSurface::ActiveMesh();
+        const int samples = FloorToInt(glm::length(Flattened(to - from)) / Spacing) + 1;
+        for (int sample = 1; sample <= samples; ++sample)
+        {
+            const Vec3 point = glm::mix(from, to, static_cast<float>(sample) / static_cast<float>(samples));
+            const std::optional<Vec3> nearest = mesh.ClosestPoint(point);
+            if (!nearest || glm::length(Flattened(*nearest - point)) > OnMesh)
+                return false;
+        }
+        return true;
     }
 
     /// How far along the way the point nearest to `place` lies.
