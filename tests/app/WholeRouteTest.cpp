@@ -7,7 +7,7 @@
 TEST(WholeRoute, AFullyUpgradedSquadWalksThroughEveryGateToTheSecondBossOfTheLastSector)
 {
     HeadlessGame game;
-    game.FrameSeconds = 1.0f / 30;
+    game.FrameSeconds = 1.0f / 60;
     game.LaunchToLobby();
     Battlefield::BuyEverything();
     Autopilot pilot(game);
