@@ -40,7 +40,8 @@ void NavigationMover::Move(Vec3 offset)
     // In strides too short to jump an obstacle.
     const int strides = FloorToInt(std::ceil(glm::length(walk) / (Radius * 0.5f)));
 
-    const std::vector<Vec3> offsets = BodyOffsets();
+    MeasureBodyOffsets();
+    const std::span<const Vec3> offsets = bodyOffsets_;
     Vec3 position = Flattened(Object().Position());
     const Vec3 step = walk / static_cast<float>(std::max(strides, 1));
     for (int stride = 0; stride < strides; ++stride)
@@ -134,13 +135,12 @@ float NavigationMover::IntrusionAt(Vec3 point) const
     return deepest;
 }
 
-std::vector<Vec3> NavigationMover::BodyOffsets() const
+void NavigationMover::MeasureBodyOffsets()
 {
-    std::vector<Vec3> offsets;
+    bodyOffsets_.clear();
     for (const Handle<SceneObject> body : Bodies)
         if (body && body->IsActiveInHierarchy())
-            offsets.push_back(Flattened(body->Position() - Object().Position()));
-    return offsets;
+            bodyOffsets_.push_back(Flattened(body->Position() - Object().Position()));
 }
 
 Vec3 NavigationMover::Overreach(const NavigationMesh& mesh, Vec3 feet) const

@@ -39,8 +39,8 @@ private:
     Vec3 PushedClear(Vec3 point) const;
     /// How much nearer than `Radius` the nearest obstacle is.
     float IntrusionAt(Vec3 point) const;
-    /// Of the active bodies' feet from this object, along the ground.
-    std::vector<Vec3> BodyOffsets() const;
+    /// Of the active bodies' feet from this object, along the ground, into bodyOffsets_.
+    void MeasureBodyOffsets();
     /// From a body's feet back to where they may be; zero when they are within reach of the mesh.
     Vec3 Overreach(const NavigationMesh& mesh, Vec3 feet) const;
     /// What brings every body at `point` back within reach, for each at a time.
@@ -49,6 +49,9 @@ private:
     float OverreachAt(const NavigationMesh& mesh, Vec3 point, std::span<const Vec3> offsets) const;
     /// How far beyond the mesh's edge a body's feet may go: the mesh ends WallMargin from the walls.
     float BodyReach() const;
+
+    /// Kept from one move to the next, so that walking allocates nothing.
+    std::vector<Vec3> bodyOffsets_;
 
     BOOST_DESCRIBE_CLASS(NavigationMover, (), (Radius, Bodies, BodyRadius), (), ())
 };
