@@ -1,10 +1,12 @@
 #include "base/Camera/FadeBuilding.h"
+#include "engine/animation/Animator.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshInstance.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/ECS_ComponentData/ZombieComponentData.h"
 #include "game/scene/FieldItemController.h"
+#include "game/scene/PlayerUnitController.h"
 #include "support/game/ScreenTest.h"
 
 #include <set>
@@ -119,6 +121,13 @@ TEST_F(ContentTest, EveryWeaponHasItsRowItsClassItsIconAndItsGradesArtwork)
         EXPECT_LE(row.GRADE, std::ssize(Ui().SprWeaponBackgrounds));
     }
     EXPECT_EQ(std::ssize(Ui().SprWeaponBackgrounds), WeaponGradeCount);
+}
+
+TEST_F(ContentTest, TheAnimationKeysAreCheckedAgainstTheAnimatorThatTheSoldiersPlay)
+{
+    for (const Handle<PlayerUnitController> soldier : Squad().PlayerUnits)
+        EXPECT_EQ(Assets::Get().PathOf(soldier->UnitAnimator->GetController()),
+                  Assets::Get().PathOf(Tables().SoldierAnimator));
 }
 
 TEST_F(ContentTest, BoxesHoldOnlyGoldOrHealthAndNoDropIsTheDefaultWeapon)
