@@ -25,7 +25,7 @@ public:
     using Table = engine::OrderedMap<int, Row>;
 
     /// The scene has this many soldiers.
-    static constexpr int SquadSize = 4;
+    static constexpr int SquadSize = SquadSoldierCount;
 
     /// The soldiers' animator, which must know how to hold every weapon. From the scene.
     engine::Asset<engine::AnimatorController> SoldierAnimator;
@@ -115,6 +115,8 @@ private:
     void LoadConfig(const OrvaneBase::PackedTables& file);
     void LoadWeapons(const OrvaneBase::PackedTables& file);
     void LoadUpgrades(const OrvaneBase::PackedTables& file);
+    /// Each weapon must fire often enough at each level of its class.
+    void RequirePlayableShotIntervals(const OrvaneBase::PackedTables& file) const;
     void LoadDrops(const OrvaneBase::PackedTables& file);
     /// Each weapon that the row can drop must have a row of its own.
     void RequireDroppableWeapons(const OrvaneBase::PackedTables& file, const OrvaneGame::TableDropWeapon& row) const;
