@@ -81,6 +81,9 @@ inline constexpr ColumnBounds Factor = Between(0.001, 1000);
 /// Shots for each soldier, or a flame's milliseconds: four soldiers' shares with their class's extra must still add
 /// up within an int.
 inline constexpr ColumnBounds Ammunition = Between(1, 1e8);
+/// The seconds that a sector may give the run timer: ten sectors of it still fit in the timer's two digits of
+/// minutes. No wait within a sector is longer.
+inline constexpr double LongestSectorTime = 599;
 /// The seconds that the squad waits for a shot, and a burst's pause, after every factor. A weapon that waits longer
 /// lets a zombie walk through its range between two shots.
 inline constexpr double LongestShotInterval = 5;

@@ -34,7 +34,7 @@ struct TableConfigJson
     static constexpr ColumnBounds PLAYER_TAKE_DAMAGE_COOL_TIEM_BOUNDS = Above(0).AtMost(10);
     /// How long any dropped item lies. At 0 it would shrink away as it lands.
     float WEAPON_DISAPEAR_TIME = 0;
-    static constexpr ColumnBounds WEAPON_DISAPEAR_TIME_BOUNDS = Above(0).AtMost(600);
+    static constexpr ColumnBounds WEAPON_DISAPEAR_TIME_BOUNDS = Above(0).AtMost(LongestSectorTime);
     float REWARD_AD_MULTIPLE = 0;
     static constexpr ColumnBounds REWARD_AD_MULTIPLE_BOUNDS = Factor;
     /// A gold offer pays this many sector rewards.

@@ -18,15 +18,15 @@ struct TableSectorJson
     /// the ten rows, the levels are 1 to 10, each once.
     int SECTOR_LEVEL = 0;
     static constexpr ColumnBounds SECTOR_LEVEL_BOUNDS = SameAs("INDEX");
-    /// The first sector sets the run timer to this; each later one adds it. The timer shows minutes and seconds.
+    /// The first sector sets the run timer to this; each later one adds it.
     float LIMIT_TIME = 0;
-    static constexpr ColumnBounds LIMIT_TIME_BOUNDS = Above(0).AtMost(3600);
+    static constexpr ColumnBounds LIMIT_TIME_BOUNDS = Above(0).AtMost(LongestSectorTime);
     /// The battle frame is measured with a thousand agents.
     int MAX_ZOMBIE_COUNT = 0;
     static constexpr ColumnBounds MAX_ZOMBIE_COUNT_BOUNDS = Between(1, 1000);
     /// The least time between two spawn passes while the street is still crowded.
     float SPAWN_CHECK_TIME = 0;
-    static constexpr ColumnBounds SPAWN_CHECK_TIME_BOUNDS = Above(0).AtMost(600);
+    static constexpr ColumnBounds SPAWN_CHECK_TIME_BOUNDS = Above(0).AtMost(LongestSectorTime);
     /// The free places under the limit that a pass needs. With more than the limit, no pass would ever come.
     int ZOMBIE_SPAWN_INTERVAL = 0;
     static constexpr ColumnBounds ZOMBIE_SPAWN_INTERVAL_BOUNDS = AtLeast(1).AtMostColumn("MAX_ZOMBIE_COUNT");
@@ -36,9 +36,9 @@ struct TableSectorJson
     int BOX_DROP_CYCLE_COUNT = 0;
     static constexpr ColumnBounds BOX_DROP_CYCLE_COUNT_BOUNDS = AtLeast(0);
     float WEAPON_DROP_CYCLE_TIME = 0;
-    static constexpr ColumnBounds WEAPON_DROP_CYCLE_TIME_BOUNDS = Above(0).AtMost(3600);
+    static constexpr ColumnBounds WEAPON_DROP_CYCLE_TIME_BOUNDS = Above(0).AtMost(LongestSectorTime);
     float BOX_DROP_CYCLE_TIME = 0;
-    static constexpr ColumnBounds BOX_DROP_CYCLE_TIME_BOUNDS = Above(0).AtMost(3600);
+    static constexpr ColumnBounds BOX_DROP_CYCLE_TIME_BOUNDS = Above(0).AtMost(LongestSectorTime);
     /// Gold on the result screen of a run that ends here.
     int SECTOR_REWARD_VALUE = 0;
     static constexpr ColumnBounds SECTOR_REWARD_VALUE_BOUNDS = Gold;
