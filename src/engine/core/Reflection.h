@@ -47,6 +47,15 @@ void ForEachField(T& object, Visitor&& visit)
     boost::mp11::mp_for_each<Fields>([&](auto field) { visit(std::string_view(field.name), object.*field.pointer); });
 }
 
+/// Calls `visit(name, value)` for each described static data member of T, those of its described bases included.
+template <class T, class Visitor>
+constexpr void ForEachStaticField(Visitor&& visit)
+{
+    using namespace boost::describe;
+    using Fields = describe_members<T, mod_any_access | mod_static | mod_inherited>;
+    boost::mp11::mp_for_each<Fields>([&](auto field) { visit(std::string_view(field.name), *field.pointer); });
+}
+
 /// Calls `visit(name, value)` for each member of the enumeration, in declared order.
 template <DescribedEnum Enum, class Visitor>
 void ForEachEnumerator(Visitor&& visit)

@@ -161,3 +161,7 @@ constexpr bool IsFlameWeapon(WeaponDetailType weapon)
 
 /// The endless sector, where bosses keep coming and the clock no longer runs.
 inline constexpr int LastSectorLevel = 10;
+/// The scene has this many soldiers.
+inline constexpr int SquadSoldierCount = 4;
+/// Each has its own artwork, from 1 up.
+inline constexpr int WeaponGradeCount = 3;

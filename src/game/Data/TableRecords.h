@@ -10,8 +10,6 @@
 
 // The typed records that the table manager derives from rows.
 
-/// Each has its own artwork, from 1 up.
-inline constexpr int WeaponGradeCount = 3;
 inline constexpr int BoxGroupCount = 5;
 
 /// Each class has two weapons: the plain one, then the upgraded one.

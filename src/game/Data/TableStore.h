@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "framework/DataMaker/Scripts/IAbstractData.h"
+#include "game/Data/ColumnBounds.h"
 
 #include <string>
 
@@ -14,13 +15,20 @@ struct WeaponStoreColumns
     int INDEX = 0;
     std::string NAME;
     float ATK = 0;
+    static constexpr ColumnBounds ATK_BOUNDS = Factor;
     /// The shot interval is divided by this.
     float FIRE_RATE = 0;
+    static constexpr ColumnBounds FIRE_RATE_BOUNDS = Factor;
     /// Extra ammunition for each soldier.
     int PLUS_BULLET_COUNT = 0;
+    static constexpr ColumnBounds PLUS_BULLET_COUNT_BOUNDS = Between(0, Ammunition.Most);
     int PRICE = 0;
+    static constexpr ColumnBounds PRICE_BOUNDS = Gold;
 
-    BOOST_DESCRIBE_CLASS(WeaponStoreColumns, (), (INDEX, NAME, ATK, FIRE_RATE, PLUS_BULLET_COUNT, PRICE), (), ())
+    BOOST_DESCRIBE_CLASS(WeaponStoreColumns, (),
+                         (INDEX, NAME, ATK, FIRE_RATE, PLUS_BULLET_COUNT, PRICE, ATK_BOUNDS, FIRE_RATE_BOUNDS,
+                          PLUS_BULLET_COUNT_BOUNDS, PRICE_BOUNDS),
+                         (), ())
 };
 
 struct TableStore_PistolJson : WeaponStoreColumns

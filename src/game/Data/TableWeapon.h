@@ -2,6 +2,8 @@
 
 #include "engine/core/Reflection.h"
 #include "framework/DataMaker/Scripts/IAbstractData.h"
+#include "game/Data/ColumnBounds.h"
+#include "game/Data/GameEnums.h"
 
 #include <string>
 
@@ -18,28 +20,42 @@ struct TableWeaponJson
     /// Names of a WeaponType and a WeaponDetailType.
     std::string WEAPON_TYPE;
     std::string WEAPON_DETAIL_TYPE;
-    /// 1 to 3. Picking up the highest never opens an offer.
+    /// Picking up the highest never opens an offer.
     int GRADE = 0;
+    static constexpr ColumnBounds GRADE_BOUNDS = Between(1, WeaponGradeCount);
     /// The time between shots, before the class's level shortens it.
     float FIRE_RATE = 0;
-    /// Bullets in one shot, fanned out by MULTI_FIRE_ANGLE degrees.
+    static constexpr ColumnBounds FIRE_RATE_BOUNDS = Above(0).AtMost(LongestShotInterval);
+    /// Bullets in one shot, fanned out by MULTI_FIRE_ANGLE degrees. Each bullet is an effect of its own.
     int FIRE_COUNT = 0;
-    /// Shots in a burst, and the pause after it.
+    static constexpr ColumnBounds FIRE_COUNT_BOUNDS = Between(1, 12);
+    /// Shots in a burst, and the pause after it; 1 and 0 for a weapon without bursts.
     int BURST_FIRE_COUNT = 0;
+    static constexpr ColumnBounds BURST_FIRE_COUNT_BOUNDS = AtLeast(1);
     float BURST_FIRE_RATE = 0;
+    static constexpr ColumnBounds BURST_FIRE_RATE_BOUNDS = Between(0, LongestShotInterval);
+    /// The squad aims and fires within it. Farther than this, it would fire at zombies beyond the screen.
     float FIRE_DISTANCE = 0;
+    static constexpr ColumnBounds FIRE_DISTANCE_BOUNDS = Above(0).AtMost(30);
     bool SINGLE_FIRE_POINT = false;
+    /// Twelve bullets this far apart still fan out within the half circle in front of the shooter.
     float MULTI_FIRE_ANGLE = 0;
+    static constexpr ColumnBounds MULTI_FIRE_ANGLE_BOUNDS = Between(0, 15);
     /// Shots for each soldier; for a flame, milliseconds.
     int BULLET_COUNT = 0;
+    static constexpr ColumnBounds BULLET_COUNT_BOUNDS = Ammunition;
+    /// 0 for none, and at most about the width of a street.
     float EXPLOSION_RANGE = 0;
+    static constexpr ColumnBounds EXPLOSION_RANGE_BOUNDS = Between(0, 10);
     /// Opens the names of the soldier's animation states.
     std::string ANIMATION_KEY;
 
     BOOST_DESCRIBE_CLASS(TableWeaponJson, (),
                          (INDEX, NAME, CONTENTS, WEAPON_TYPE, WEAPON_DETAIL_TYPE, GRADE, FIRE_RATE, FIRE_COUNT,
                           BURST_FIRE_COUNT, BURST_FIRE_RATE, FIRE_DISTANCE, SINGLE_FIRE_POINT, MULTI_FIRE_ANGLE,
-                          BULLET_COUNT, EXPLOSION_RANGE, ANIMATION_KEY),
+                          BULLET_COUNT, EXPLOSION_RANGE, ANIMATION_KEY, GRADE_BOUNDS, FIRE_RATE_BOUNDS,
+                          FIRE_COUNT_BOUNDS, BURST_FIRE_COUNT_BOUNDS, BURST_FIRE_RATE_BOUNDS, FIRE_DISTANCE_BOUNDS,
+                          MULTI_FIRE_ANGLE_BOUNDS, BULLET_COUNT_BOUNDS, EXPLOSION_RANGE_BOUNDS),
                          (), ())
 };
 

@@ -15,9 +15,10 @@ class PackedTables;
 }
 
 /// Owns the game's balance: loads and checks the tables when it is created, and answers look-ups and weighted rolls.
-/// Whatever is wrong in them is a DataError with the table, the row and the column, and so is every value that the
-/// game would look up later and not find: a weapon, a sector, a drop or box row, a grade, an animation state, the
-/// stats of a zombie. Its fields are for reading.
+/// Whatever is wrong in them is a DataError with the table, the row and the column. So is every number outside the
+/// range that its row declares beside it, a weapon that would fire too seldom at some level of its class, and every
+/// value that the game would look up later and not find: a weapon, a sector, a drop or box row, a grade, an animation
+/// state, the stats of a zombie. Its fields are for reading.
 class TableManager : public MonoSingleton<TableManager>
 {
 public:
@@ -25,7 +26,7 @@ public:
     using Table = engine::OrderedMap<int, Row>;
 
     /// The scene has this many soldiers.
-    static constexpr int SquadSize = 4;
+    static constexpr int SquadSize = SquadSoldierCount;
 
     /// The soldiers' animator, which must know how to hold every weapon. From the scene.
     engine::Asset<engine::AnimatorController> SoldierAnimator;
@@ -115,6 +116,8 @@ private:
     void LoadConfig(const OrvaneBase::PackedTables& file);
     void LoadWeapons(const OrvaneBase::PackedTables& file);
     void LoadUpgrades(const OrvaneBase::PackedTables& file);
+    /// Each weapon must fire often enough at each level of its class.
+    void RequirePlayableShotIntervals(const OrvaneBase::PackedTables& file) const;
     void LoadDrops(const OrvaneBase::PackedTables& file);
     /// Each weapon that the row can drop must have a row of its own.
     void RequireDroppableWeapons(const OrvaneBase::PackedTables& file, const OrvaneGame::TableDropWeapon& row) const;

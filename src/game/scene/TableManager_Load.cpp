@@ -5,6 +5,7 @@
 #include "game/scene/PlayerUnitController.h"
 
 #include <algorithm>
+#include <cassert>
 
 using namespace engine;
 using namespace OrvaneGame;
@@ -15,18 +16,79 @@ namespace
 
 constexpr int ConfigKey = 1;
 
-/// Every number in the tables is an amount, a time or a weight.
+/// A key has the rules of keys: each table's own, and those of the columns that name it.
+constexpr std::string_view KeyColumn = "INDEX";
+constexpr ColumnBounds KeyBounds = AtLeast(0);
+constexpr std::string_view BoundsSuffix = "_BOUNDS";
+
+template <class Cell>
+constexpr bool IsNumber = std::is_same_v<Cell, int> || std::is_same_v<Cell, float>;
+
+/// Declared beside the column, or null.
+template <class Twin>
+constexpr const ColumnBounds* BoundsOf(std::string_view column)
+{
+    const ColumnBounds* found = nullptr;
+    ForEachStaticField<Twin>([&]<class Static>(std::string_view name, const Static& bounds) {
+        if constexpr (std::is_same_v<Static, ColumnBounds>)
+            if (name.size() == column.size() + BoundsSuffix.size() && name.starts_with(column) &&
+                name.ends_with(BoundsSuffix))
+                found = &bounds;
+    });
+    return found;
+}
+
+template <class Twin>
+constexpr bool DeclaresBoundsOfEveryNumber()
+{
+    using namespace boost::describe;
+    bool isEveryOne = true;
+    boost::mp11::mp_for_each<describe_members<Twin, mod_any_access | mod_inherited>>([&](auto field) {
+        using Cell = std::remove_cvref_t<decltype(std::declval<const Twin&>().*field.pointer)>;
+        const std::string_view column = field.name;
+        if constexpr (IsNumber<Cell>)
+            isEveryOne = isEveryOne && (column == KeyColumn || BoundsOf<Twin>(column));
+    });
+    return isEveryOne;
+}
+
+/// The value of another number column of the row, which bounds may name as an end.
+template <class Twin>
+double ColumnValue(const Twin& columns, std::string_view wanted)
+{
+    std::optional<double> found;
+    ForEachField(columns, [&]<class Cell>(std::string_view column, const Cell& cell) {
+        if constexpr (IsNumber<Cell>)
+            if (column == wanted)
+                found = cell;
+    });
+    assert(found && "bounds name a number column of their own row");
+    return *found;
+}
+
+template <class Row>
+void RequireWithinBounds(const PackedTables& file, const Row& row, std::string_view column, double value)
+{
+    const typename Row::Twin& columns = row;
+    const ColumnBounds& bounds = column == KeyColumn ? KeyBounds : *BoundsOf<typename Row::Twin>(column);
+    const double least = bounds.LeastColumn.empty() ? bounds.Least : ColumnValue(columns, bounds.LeastColumn);
+    const double most = bounds.MostColumn.empty() ? bounds.Most : ColumnValue(columns, bounds.MostColumn);
+    if (!bounds.Holds(value, least, most))
+        file.Cell(row, column).FailExpecting(bounds.Expected(least, most));
+}
+
+/// Every number within the bounds that its row declares beside it.
 template <class Row>
 TableManager::Table<Row> LoadRows(const PackedTables& file)
 {
+    static_assert(DeclaresBoundsOfEveryNumber<typename Row::Twin>(), "declare the bounds of each number column");
     TableManager::Table<Row> rows = file.Load<Row>();
     for (const auto& entry : rows)
     {
         const typename Row::Twin& columns = entry.second;
         ForEachField(columns, [&]<class Cell>(std::string_view column, const Cell& cell) {
-            if constexpr (std::is_same_v<Cell, int> || std::is_same_v<Cell, float>)
-                if (cell < 0)
-                    file.Cell(entry.second, column).FailExpecting("0 or more");
+            if constexpr (IsNumber<Cell>)
+                RequireWithinBounds(file, entry.second, column, cell);
         });
     }
     return rows;
@@ -64,10 +126,7 @@ TableManager::Table<DataWeaponUpgradeStat> LoadWeaponClass(const PackedTables& f
 {
     TableManager::Table<DataWeaponUpgradeStat> stats;
     for (const auto& [level, row] : LoadLadder<Row>(file))
-    {
-        Require(row.FIRE_RATE > 0, file, row, "FIRE_RATE", "more than 0");
         stats.Add(level, DataWeaponUpgradeStat(row));
-    }
     return stats;
 }
 
@@ -102,12 +161,6 @@ void TableManager::LoadConfig(const PackedTables& file)
 {
     ConfigData = LoadRows<TableConfig>(file).At(ConfigKey);
     const TableConfig& row = ConfigData;
-    Require(row.UNIT_MAX_COUNT >= 1 && row.UNIT_MAX_COUNT <= SquadSize, file, row, "UNIT_MAX_COUNT",
-            fmt::format("1 to {}", SquadSize));
-    Require(row.DEFAULT_UNIT_COUNT >= 1, file, row, "DEFAULT_UNIT_COUNT", "1 or more");
-    Require(row.PLAYER_TAKE_DAMAGE_COOL_TIEM > 0, file, row, "PLAYER_TAKE_DAMAGE_COOL_TIEM", "more than 0");
-    Require(row.FIRE_RATE_REVISION > 0, file, row, "FIRE_RATE_REVISION", "more than 0");
-
     DefaultWeaponIndex = row.DEFAULT_WEAPON_INDEX;
     DefaultUnitCount = row.DEFAULT_UNIT_COUNT;
     UnitMaxCount = row.UNIT_MAX_COUNT;
@@ -134,9 +187,6 @@ void TableManager::LoadWeapons(const PackedTables& file)
         Require(detailType != WeaponDetailType::None, file, row, "WEAPON_DETAIL_TYPE", "one of the ten weapons");
         Require(type == ClassOf(detailType), file, row, "WEAPON_TYPE",
                 fmt::format("{}, the class of a {}", EnumName(ClassOf(detailType)), EnumName(detailType)));
-        Require(row.GRADE >= 1 && row.GRADE <= WeaponGradeCount, file, row, "GRADE",
-                fmt::format("1 to {}", WeaponGradeCount));
-        Require(row.FIRE_RATE > 0, file, row, "FIRE_RATE", "more than 0");
         for (const std::string& state : HoldingStates(row.ANIMATION_KEY))
             Require(SoldierAnimator->HasState(state), file, row, "ANIMATION_KEY",
                     fmt::format("a way of holding a weapon for which the soldier has the state {}", state));
@@ -152,8 +202,6 @@ void TableManager::LoadUpgrades(const PackedTables& file)
     UpgradeSpeedDictionary = LoadLadder<TableUpgrade_Speed>(file);
     UpgradeAttackDictionary = LoadLadder<TableUpgrade_Attack>(file);
     UpgradeHealthDictionary = LoadLadder<TableUpgrade_Health>(file);
-    for (const auto& [level, row] : UpgradeHealthDictionary)
-        Require(row.HEALTH_POINT > 0, file, row, "HEALTH_POINT", "more than 0");
     // The progress is not read yet. Every run begins by catching up with it.
     SetHealthLevel(1);
 
@@ -162,6 +210,22 @@ void TableManager::LoadUpgrades(const PackedTables& file)
     ShotGunStatDictionary = LoadWeaponClass<TableStore_ShotGun>(file);
     LauncherStatDictionary = LoadWeaponClass<TableStore_Launcher>(file);
     FlameStatDictionary = LoadWeaponClass<TableStore_Flame>(file);
+    RequirePlayableShotIntervals(file);
+}
+
+void TableManager::RequirePlayableShotIntervals(const PackedTables& file) const
+{
+    for (const auto& [key, weapon] : WeaponDictionary)
+        for (const auto& [level, stats] : *StatsOf(weapon.WEAPON_TYPE))
+        {
+            // As the squad's controller reckons it.
+            const float interval = weapon.FIRE_RATE / stats.FireRate * Revision_FireRate;
+            if (interval > LongestShotInterval)
+                file.Table<TableWeapon>()[std::to_string(key)]["FIRE_RATE"].Fail(
+                    fmt::format("expected at most {} s between shots at every level of the class, after "
+                                "FIRE_RATE_REVISION, found {} s at level {}",
+                                LongestShotInterval, interval, level));
+        }
 }
 
 void TableManager::LoadDrops(const PackedTables& file)
@@ -216,7 +280,6 @@ void TableManager::LoadSectors(const PackedTables& file)
                                                    LastSectorLevel, SectorDictionaty.Count()));
     for (const auto& [number, row] : SectorDictionaty)
     {
-        Require(SectorDictionaty.Contains(row.SECTOR_LEVEL), file, row, "SECTOR_LEVEL", "the number of a sector");
         Require(DropWeaponDictionary.Contains(row.WEAPON_DROP_INDEX), file, row, "WEAPON_DROP_INDEX",
                 "a key of TableDropWeapon");
         Require(DropBoxDictionary.Contains(row.BOX_DROP_INDEX), file, row, "BOX_DROP_INDEX", "a key of TableDropBox");

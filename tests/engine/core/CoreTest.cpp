@@ -2,6 +2,7 @@
 #include "engine/core/LogFile.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "support/engine/TestFiles.h"
 
@@ -11,6 +12,28 @@
 #include <set>
 
 using namespace engine;
+using testing::ElementsAre;
+
+namespace
+{
+
+struct Base
+{
+    int Inherited = 1;
+    static constexpr int InheritedLimit = 10;
+
+    BOOST_DESCRIBE_CLASS(Base, (), (Inherited, InheritedLimit), (), ())
+};
+
+struct Derived : Base
+{
+    float Own = 2;
+    static constexpr float OwnLimit = 20;
+
+    BOOST_DESCRIBE_CLASS(Derived, (Base), (Own, OwnLimit), (), ())
+};
+
+} // namespace
 
 TEST(Math, EulerAnglesSurviveTheRoundTrip)
 {
@@ -70,6 +93,23 @@ TEST(Handle, StaysNullWhenItsPlaceIsTakenAgain)
     ASSERT_EQ(second.InstanceNumber(), place);
     EXPECT_FALSE(handle);
     EXPECT_THROW(handle->IsAlive(), std::logic_error);
+}
+
+TEST(Reflection, StaticFieldsAreVisitedApartFromTheFieldsOfAnObjectBasesIncluded)
+{
+    std::vector<std::string> fields;
+    std::vector<double> values;
+    const Derived object;
+    ForEachField(object, [&](std::string_view name, auto value) {
+        fields.emplace_back(name);
+        values.push_back(value);
+    });
+    ForEachStaticField<Derived>([&](std::string_view name, auto value) {
+        fields.emplace_back(name);
+        values.push_back(value);
+    });
+    EXPECT_THAT(fields, ElementsAre("Inherited", "Own", "InheritedLimit", "OwnLimit"));
+    EXPECT_THAT(values, ElementsAre(1, 2, 10, 20));
 }
 
 TEST(LogFile, KeepsTheNewestLinesWithinItsLimit)

@@ -102,9 +102,11 @@ protected:
 
 TEST_F(TableLoadingTest, EachConfigurationColumnReachesItsOwnProperty)
 {
-    float mark = 10;
+    // Marks that each column's range holds, and that add up exactly.
+    constexpr float Step = 1.0f / 64;
+    float mark = 10 * Step;
     for (Json& cell : Table("TableConfig")["1"])
-        cell = mark++;
+        cell = std::exchange(mark, mark + Step);
     Table("TableConfig")["1"].update({{"INDEX", 1},
                                       {"UNIT_MAX_COUNT", 4},
                                       {"START_UNIT_PRICE", 5},
@@ -118,7 +120,8 @@ TEST_F(TableLoadingTest, EachConfigurationColumnReachesItsOwnProperty)
                             tables.PlayerTakeDamageCoolTime, tables.ItemDisapearTime, tables.ResultRewardMultipleAD,
                             tables.Offer_GoldRewardMultiValue, tables.Offer_GoldApearRate, tables.WeaponCountOfferRate,
                             tables.WeaponTimeOfferRate}),
-                ElementsAre(13, 16, 17, 18, 19, 20, 21, 22, 23, 24));
+                ElementsAre(13 * Step, 16 * Step, 17 * Step, 18 * Step, 19 * Step, 20 * Step, 21 * Step, 22 * Step,
+                            23 * Step, 24 * Step));
     EXPECT_EQ(Progress().PlayerStartUnitCount(), 3);
 }
 
@@ -213,7 +216,7 @@ TEST_F(TableLoadingTest, EveryValueThatTheGameLooksUpLaterIsFoundAtLoadOrRefused
         {"TableSector: expected a row for each of the city's 10 sectors, found 9", [&] { keepSectors(9); }},
         {"TableSector: expected a row for each of the city's 10 sectors, found 11",
          [&] {
-             Table("TableSector")["11"] = Changed(Table("TableSector")["10"], {{"INDEX", 11}});
+             Table("TableSector")["11"] = Changed(Table("TableSector")["10"], {{"INDEX", 11}, {"SECTOR_LEVEL", 11}});
          }},
         {"TableDropWeapon: 3: SPEED_LAUNCHER_RATE", [&] { weapon("8")["WEAPON_DETAIL_TYPE"] = "Launcher"; }},
         {"TableDropWeapon: 1: POWER_FLAMETHROWER_RATE", [&] { weapon("10")["WEAPON_DETAIL_TYPE"] = "FlameThrower"; }},
@@ -247,15 +250,137 @@ TEST_F(TableLoadingTest, EveryValueThatTheGameLooksUpLaterIsFoundAtLoadOrRefused
     EXPECT_EQ(game.Data.Read("progress.json"), progress);
 }
 
+TEST_F(TableLoadingTest, ANumberOutsideTheRangeInWhichTheGamePlaysIsRefusedWithItsCell)
+{
+    struct Damage
+    {
+        std::string Table, Row, Column;
+        Json Value;
+        /// The cell that is named, when it is not the one damaged.
+        std::string Refusal = {};
+    };
+    const Damage damages[] = {
+        // The timer runs out on the first frame, and the reward is paid all the same.
+        {"TableSector", "1", "LIMIT_TIME", 0},
+        // The clock is set again on reaching the second sector, and its gate never counts it as entered.
+        {"TableSector", "2", "SECTOR_LEVEL", 1},
+        {"TableSector", "10", "SECTOR_LEVEL", 11},
+        {"TableSector", "3", "SECTOR_LEVEL", 4},
+        // The default weapon never fires.
+        {"TableWeapon", "1", "FIRE_RATE", 1e30},
+        {"TableWeapon", "1", "FIRE_DISTANCE", 0},
+        {"TableWeapon", "3", "FIRE_DISTANCE", 1e30},
+        {"TableWeapon", "4", "BURST_FIRE_COUNT", 0},
+        {"TableWeapon", "4", "BURST_FIRE_RATE", -0.1},
+        {"TableWeapon", "5", "FIRE_COUNT", 0},
+        {"TableWeapon", "5", "FIRE_COUNT", 100000},
+        {"TableWeapon", "6", "MULTI_FIRE_ANGLE", 400},
+        {"TableWeapon", "7", "BULLET_COUNT", 0},
+        {"TableWeapon", "7", "BULLET_COUNT", 2000000000},
+        {"TableWeapon", "8", "EXPLOSION_RANGE", -1},
+        // Each factor alone may play, but not the shot interval that they make together.
+        {"TableConfig", "1", "FIRE_RATE_REVISION", 1000, "TableWeapon: 7: FIRE_RATE"},
+        {"TableStore_Launcher", "10", "FIRE_RATE", 10, "TableWeapon: 7: FIRE_RATE"},
+        {"TableConfig", "1", "ATK_REVISION", 0},
+        {"TableConfig", "1", "FIRE_RATE_REVISION", 1e30},
+        {"TableConfig", "1", "DEFAULT_UNIT_COUNT", 5},
+        {"TableConfig", "1", "WEAPON_DISAPEAR_TIME", 0},
+        {"TableConfig", "1", "GOLD_OFFER_APEAR_RATE", 15},
+        {"TableConfig", "1", "START_UNIT_PRICE", -800},
+        {"TableConfig", "1", "PLAYER_TAKE_DAMAGE_COOL_TIEM", 1e30},
+        {"TableSector", "4", "MAX_ZOMBIE_COUNT", 0},
+        {"TableSector", "4", "ZOMBIE_SPAWN_INTERVAL", 0},
+        // A pass would need more free places than the street has, so that no zombie ever comes.
+        {"TableSector", "4", "ZOMBIE_SPAWN_INTERVAL", 61},
+        {"TableSector", "5", "SPAWN_CHECK_TIME", 0},
+        {"TableSector", "5", "WEAPON_DROP_CYCLE_COUNT", 0},
+        {"TableSector", "5", "BOX_DROP_CYCLE_TIME", 0},
+        {"TableSector", "6", "ZOMBIE_HP_INCREASE_RATE", 0},
+        {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", 3},
+        {"TableSector", "7", "UNIT_UNLOCK_GOLD", -1},
+        {"TableUpgrade_Speed", "4", "SPEED_POINT", 0},
+        {"TableUpgrade_Speed", "4", "SPEED_POINT", 500},
+        {"TableUpgrade_Attack", "5", "ATTACK", 0},
+        {"TableUpgrade_Health", "6", "PRICE", -70},
+        {"TableStore_Rifle", "3", "ATK", 0},
+        {"TableStore_Pistol", "2", "PLUS_BULLET_COUNT", 2000000000},
+        {"TableDropWeapon", "2", "RIFLE_RATE", 1e30},
+        {"TableDropBox", "3", "GROUP2_RATE", -1},
+        {"TableHealthOfferRate", "1", "RATE", 60},
+        {"TableHealthOfferRate", "2", "REMAIN_HP_CONDITION", 40},
+        {"TableWeaponOfferUpgrade", "3", "AD_RATE", -20},
+        {"TableFinalZombie", "3", "HP", 0},
+        {"TableFinalZombie", "4", "SPEED", 0},
+    };
+    const std::string progress = R"({"PlayerGold": 77, "IsSkip_AD": true})";
+    game.Data.Write("progress.json", progress);
+    for (const auto& [table, row, column, value, named] : damages)
+    {
+        file = Shipped();
+        Table(table).at(row)[column] = value;
+        const std::string cell = named.empty() ? fmt::format("{}: {}: {}", table, row, column) : named;
+        EXPECT_THAT(Refusal(file.dump()), testing::StartsWith("tables.json: OrvaneGame." + cell + ": expected "))
+            << table << " " << row << " " << column << " " << value.dump();
+    }
+    EXPECT_EQ(game.Data.Read("progress.json"), progress);
+}
+
+TEST_F(TableLoadingTest, ARefusedNumberSaysTheRangeThatItMissed)
+{
+    const auto refusal = [&](const std::string& table, const std::string& row, const std::string& column,
+                             const Json& value) {
+        file = Shipped();
+        Table(table).at(row)[column] = value;
+        return Refusal(file.dump());
+    };
+    EXPECT_THAT(refusal("TableSector", "1", "LIMIT_TIME", 0),
+                HasSubstr("LIMIT_TIME: expected more than 0 and at most"));
+    EXPECT_THAT(refusal("TableSector", "2", "SECTOR_LEVEL", 1), HasSubstr("SECTOR_LEVEL: expected 2, the row's INDEX"));
+    EXPECT_THAT(refusal("TableConfig", "1", "START_UNIT_PRICE", -800),
+                HasSubstr("START_UNIT_PRICE: expected 0 or more, found -800"));
+    EXPECT_THAT(refusal("TableSector", "4", "ZOMBIE_SPAWN_INTERVAL", 61),
+                HasSubstr("ZOMBIE_SPAWN_INTERVAL: expected 1 to the row's MAX_ZOMBIE_COUNT, 60, found 61"));
+    EXPECT_THAT(refusal("TableConfig", "1", "GOLD_OFFER_APEAR_RATE", 15),
+                HasSubstr("GOLD_OFFER_APEAR_RATE: expected 0 to 1, found 15"));
+}
+
+TEST_F(TableLoadingTest, ANumberAtTheEdgeOfItsRangeStillLoads)
+{
+    struct Edge
+    {
+        std::string Table, Row, Column;
+        Json Value;
+    };
+    const Edge edges[] = {
+        {"TableWeapon", "4", "BURST_FIRE_RATE", 0},
+        {"TableWeapon", "3", "EXPLOSION_RANGE", 0},
+        {"TableWeapon", "5", "MULTI_FIRE_ANGLE", 0},
+        {"TableWeapon", "1", "FIRE_COUNT", 1},
+        {"TableConfig", "1", "GOLD_OFFER_APEAR_RATE", 1},
+        {"TableConfig", "1", "WEAPON_OFFER_RATE_TIME", 0},
+        {"TableSector", "4", "ZOMBIE_SPAWN_INTERVAL", 60},
+        {"TableSector", "4", "KILL_REWARD", 0},
+        {"TableUpgrade_Speed", "2", "PRICE", 0},
+        {"TableHealthOfferRate", "2", "REMAIN_HP_CONDITION", 1},
+        {"TableFinalZombie", "2", "ATK", 0},
+    };
+    for (const auto& [table, row, column, value] : edges)
+    {
+        file = Shipped();
+        Table(table).at(row)[column] = value;
+        EXPECT_EQ(Refusal(file.dump()), "none") << table << " " << row << " " << column << " " << value.dump();
+    }
+}
+
 TEST_F(TableLoadingTest, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
 {
-    const Json hulk = {{"INDEX", 10}, {"STAT_TYPE", "HULK"}, {"HP", 10}, {"ATK", 20}, {"SPEED", 30}};
+    const Json hulk = {{"INDEX", 10}, {"STAT_TYPE", "HULK"}, {"HP", 10}, {"ATK", 20}, {"SPEED", 3}};
     Table("TableFinalZombie") = Changed({{"10", hulk}}, Table("TableFinalZombie"));
     Table("TableWeapon")["11"] = Changed(Table("TableWeapon")["6"], {{"INDEX", 11}});
     Table("TableWeapon")["6"].update({{"WEAPON_TYPE", "PISTOL"}, {"WEAPON_DETAIL_TYPE", "TwoHandGun"}});
     Launch();
     const ZombieData& first = Tables().ZombieDataDictionary.At(ZombieType::HULK);
-    EXPECT_EQ(std::tuple(first.Index, first.Hp, first.Atk, first.Speed), std::tuple(10, 10, 20, 30));
+    EXPECT_EQ(std::tuple(first.Index, first.Hp, first.Atk, first.Speed), std::tuple(10, 10, 20, 3));
     EXPECT_EQ(Tables().GetWeaponIndex(TwoHandGun), 2);
     EXPECT_EQ(Tables().GetWeaponIndex(SixShotGun), 11);
     EXPECT_EQ(Tables().GetWeaponIndex(None), Tables().DefaultWeaponIndex);
@@ -278,14 +403,14 @@ TEST_F(TableLoadingTest, EachClassAnswersFromItsOwnTableAtItsOwnLevel)
                                                           {WeaponType::FLAME_THROWER, "TableStore_Flame"}};
     for (const auto& [type, table] : classes)
         SetRows(table, {"INDEX", "NAME", "ATK", "FIRE_RATE", "PLUS_BULLET_COUNT", "PRICE"},
-                {{1, "", 1, 1, 1, 1}, {2, "", 20, 30, 40, static_cast<int>(type)}});
+                {{1, "", 100, 100, 1, 1}, {2, "", 120, 130, 40, static_cast<int>(type)}});
     Launch();
     for (const auto& [type, table] : classes)
     {
         const DataWeaponUpgradeStat* next = Tables().GetWeaponNextLvData(type);
         ASSERT_NE(next, nullptr) << table;
         EXPECT_EQ(std::tuple(next->Level, next->ATK, next->FireRate, next->PlusBullet, next->Price),
-                  std::tuple(2, 20, 30, 40, static_cast<int>(type)));
+                  std::tuple(2, 120, 130, 40, static_cast<int>(type)));
         Progress().SetLevel(type, 2);
         EXPECT_EQ(&Tables().GetWeaponData(type), next);
         EXPECT_EQ(Tables().GetWeaponNextLvData(type), nullptr);
