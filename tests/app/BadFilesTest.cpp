@@ -140,3 +140,22 @@ TEST_P(BadStoreTest, TheGameRecoversAndSavesAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadStoreTest, testing::Values("progress.json", "preferences.json"));
+
+TEST_P(BadStoreTest, AValueNestedEightyThousandDeepInAKeyIsSetAsideAndTheBackupUsed)
+{
+    constexpr int Depth = 80'000;
+    HeadlessGame game;
+    game.Launch();
+    GameDataManager::Instance()->SetGold(777);
+    game.Quit();
+    const std::string deep = R"({"PlayerGold": 5, "Deep": )" + std::string(Depth, '[') + std::string(Depth, ']') + "}";
+    game.Data.Write(GetParam(), deep);
+
+    game.LaunchToLobby();
+    EXPECT_EQ(GameDataManager::Instance()->Gold(), 777);
+    EXPECT_THAT(game.Data.Read("game.log"),
+                testing::HasSubstr(GetParam() + " can't be read. It is kept as " + GetParam() + ".damaged-1"));
+    EXPECT_EQ(game.Data.Read(GetParam() + ".damaged-1"), deep);
+    EXPECT_FALSE(nlohmann::json::parse(game.Data.Read(GetParam())).contains("Deep"));
+    game.Quit();
+}
