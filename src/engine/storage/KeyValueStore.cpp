@@ -45,7 +45,7 @@ fs::path AsidePath(const fs::path& path)
             return aside;
 }
 
-/// The player learns of it even without reading the log: what he buys is not being kept.
+/// Also on the standard error, where a player sees it without looking in the log: what is bought may not be kept.
 template <class... Args>
 void Tell(LogLevel level, fmt::format_string<Args...> format, Args&&... args)
 {
