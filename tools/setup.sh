@@ -16,13 +16,20 @@ install_missing_packages() {
         grep -vxFf <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p'))
     [ ${#missing[@]} -gt 0 ] || return 0
 
+    local log="$root/build/packages.log"
+    local intent="Installing the packages that are missing (${#missing[@]} of ${#wanted[@]}); the details go to $log"
     if [ "$(id -u)" -ne 0 ]; then
-        can_become_root || refuse_to_install "${missing[@]}"
+        if ! can_become_root_silently; then
+            [ -t 0 ] && command -v sudo >/dev/null || refuse_to_install "${missing[@]}"
+            # sudo asks for the password next: say first what it is for.
+            echo "$intent" >&2
+            intent=
+            sudo -v || refuse_to_install "${missing[@]}"
+        fi
         sudo=(sudo)
     fi
-    local log="$root/build/packages.log"
     mkdir -p "$root/build"
-    echo "Installing the packages that are missing (${#missing[@]} of ${#wanted[@]}); the details go to $log" >&2
+    [ -z "$intent" ] || echo "$intent" >&2
     if ! { "${sudo[@]}" apt-get update &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; } \
         >"$log" 2>&1; then
@@ -31,11 +38,9 @@ install_missing_packages() {
     fi
 }
 
-# True when sudo may run commands as root. On a terminal, it may ask for the password first.
-can_become_root() {
-    command -v sudo >/dev/null || return 1
-    sudo -n true 2>/dev/null && return 0
-    [ -t 0 ] && sudo -v
+# True when sudo may run commands as root without asking for a password.
+can_become_root_silently() {
+    command -v sudo >/dev/null && sudo -n true 2>/dev/null
 }
 
 refuse_to_install() {

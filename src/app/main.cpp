@@ -2,6 +2,7 @@
 #include "app/Options.h"
 #include "engine/backend/Directories.h"
 #include "engine/backend/FrameLoop.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/core.h>
 
@@ -15,24 +16,49 @@ namespace
 
 constexpr int UsageStatus = 2;
 
-/// Makes the directory if need be. One that can't hold files is refused, as the game would play on and keep nothing.
-std::filesystem::path PrepareDataDirectory(const std::filesystem::path& directory)
+/// Makes the directory if need be. One that can't hold files, or that may not be written, is refused, as the game would
+/// play on and keep nothing. `named` opens the message.
+std::filesystem::path PrepareDataDirectory(const std::filesystem::path& directory, const std::string& named)
 {
     std::error_code failure;
     std::filesystem::create_directories(directory, failure);
     if (!failure && !std::filesystem::is_directory(directory))
         failure = std::make_error_code(std::errc::not_a_directory);
+    try
+    {
+        if (!failure)
+            engine::ExpectWritableDirectory(directory);
+    }
+    catch (const std::system_error& error)
+    {
+        failure = error.code();
+    }
     if (failure)
-        throw UsageError(fmt::format("--data-dir {}: {}", directory.string(), failure.message()));
+        throw UsageError(fmt::format("{}: {}", named, failure.message()));
     return directory;
+}
+
+std::filesystem::path DataDirectoryFor(const Options& options)
+{
+    if (options.DataDirectory)
+        return PrepareDataDirectory(*options.DataDirectory, "--data-dir " + options.DataDirectory->string());
+    std::filesystem::path directory;
+    try
+    {
+        directory = engine::UserDirectory("sector-ten");
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw UsageError(error.what());
+    }
+    return PrepareDataDirectory(directory, directory.string());
 }
 
 GameSetup SetupFor(const Options& options)
 {
     GameSetup setup;
     setup.AssetDirectories = {engine::ExecutableDirectory() / "assets"};
-    setup.DataDirectory =
-        options.DataDirectory ? PrepareDataDirectory(*options.DataDirectory) : engine::UserDirectory("sector-ten");
+    setup.DataDirectory = DataDirectoryFor(options);
     setup.Seed = std::random_device()();
     setup.IsDeveloper = options.IsDeveloper;
     setup.Host.OpenUrl = engine::Window::OpenUrl;

@@ -139,4 +139,33 @@ TEST_P(BadStoreTest, TheGameRecoversAndSavesAgain)
     }
 }
 
+TEST_P(BadStoreTest, AFileNestedEightyThousandDeepIsSetAsideAndTheBackupUsed)
+{
+    constexpr int Depth = 80'000;
+    std::string fromTheTop;
+    for (int level = 0; level < Depth; ++level)
+        fromTheTop += R"({"Inner": )";
+    fromTheTop += "5" + std::string(Depth, '}');
+    const std::string inAKey =
+        R"({"PlayerGold": 5, "Deep": )" + std::string(Depth, '[') + std::string(Depth, ']') + "}";
+
+    HeadlessGame game;
+    game.Launch();
+    GameDataManager::Instance()->SetGold(777);
+    game.Quit();
+    int damaged = 0;
+    for (const std::string& deep : {inAKey, fromTheTop})
+    {
+        game.Data.Write(GetParam(), deep);
+        game.LaunchToLobby();
+        EXPECT_EQ(GameDataManager::Instance()->Gold(), 777);
+        const std::string aside = fmt::format("{}.damaged-{}", GetParam(), ++damaged);
+        EXPECT_THAT(game.Data.Read("game.log"),
+                    testing::HasSubstr(GetParam() + " can't be read. It is kept as " + aside));
+        EXPECT_EQ(game.Data.Read(aside), deep);
+        EXPECT_FALSE(nlohmann::json::parse(game.Data.Read(GetParam())).contains("Deep"));
+        game.Quit();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, BadStoreTest, testing::Values("progress.json", "preferences.json"));

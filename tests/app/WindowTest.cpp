@@ -5,7 +5,11 @@
 #include "support/game/HeadlessGame.h"
 #include "support/game/WindowedGame.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace engine;
 using testing::AllOf;
@@ -17,6 +21,40 @@ namespace
 
 /// One digit in place of another changes more of a label than this.
 constexpr float ShareOfADigit = 0.002f;
+
+/// Makes a directory immutable while it lasts, which stops root as well as anyone else.
+class Immutable
+{
+public:
+    explicit Immutable(const std::filesystem::path& directory)
+        : directory_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), isSet_(Set(true))
+    {
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    ~Immutable()
+    {
+        if (isSet_)
+            Set(false);
+        close(directory_);
+    }
+
+    /// False where the file system or the process may not set the flag.
+    bool IsSet() const { return isSet_; }
+
+private:
+    bool Set(bool isImmutable) const
+    {
+        int flags = 0;
+        if (ioctl(directory_, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(directory_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int directory_;
+    bool isSet_;
+};
 
 bool IsGold(Color color)
 {
@@ -185,6 +223,55 @@ TEST(ExecutableTest, ADataDirectoryThatCannotHoldFilesIsRefusedBeforeAnyWindow)
         EXPECT_EQ(game.Wait(), 2);
         EXPECT_THAT(game.Output(), HasSubstr("sector-ten: --data-dir " + directory.string() + ": Not a directory\n"));
     }
+}
+
+TEST(ExecutableTest, ADataDirectoryThatCannotBeWrittenIsRefusedBeforeAnyWindow)
+{
+    const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY=/nowhere", "SDL_VIDEODRIVER"};
+    const TempDirectory files;
+    std::filesystem::permissions(files.Path(), std::filesystem::perms::all, std::filesystem::perm_options::add);
+    const std::filesystem::path game = BinaryDirectory() / "sector-ten";
+    const auto expectRefusal = [&](std::vector<std::string> command, std::vector<std::string> environment,
+                                   const std::string& refusal) {
+        Process launch(std::move(command), std::move(environment));
+        EXPECT_EQ(launch.Wait(), 2);
+        EXPECT_THAT(launch.Output(), AllOf(HasSubstr("sector-ten: " + refusal + "\n"), HasSubstr("Usage:")));
+    };
+
+    // Root may write anywhere, so the game runs as someone else, who may read the progress but not replace it.
+    files.Write("owned/progress.json", R"({"PlayerGold": 777, "PlayerSpeedLv": 4})");
+    constexpr auto OnlyTheOwnerWrites = static_cast<std::filesystem::perms>(0755);
+    std::filesystem::permissions(files.Path() / "owned", OnlyTheOwnerWrites);
+    std::vector<std::string> asAnother{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    if (geteuid() != 0)
+    {
+        asAnother.clear();
+        std::filesystem::permissions(files.Path() / "owned", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    const std::string owned = (files.Path() / "owned").string();
+    asAnother.insert(asAnother.end(), {game, "--data-dir", owned});
+    expectRefusal(asAnother, noDisplay, "--data-dir " + owned + ": Permission denied");
+    EXPECT_EQ(files.Read("owned/progress.json"), R"({"PlayerGold": 777, "PlayerSpeedLv": 4})");
+
+    files.Write("frozen/progress.json", "{}");
+    files.Write("home/sector-ten/progress.json", "{}");
+    std::filesystem::create_directories(files.Path() / "frozen home");
+    const Immutable frozen(files.Path() / "frozen");
+    const Immutable frozenDefault(files.Path() / "home/sector-ten");
+    const Immutable frozenHome(files.Path() / "frozen home");
+    if (!frozen.IsSet() || !frozenDefault.IsSet() || !frozenHome.IsSet())
+        GTEST_SKIP() << "this file system or process can't make a directory immutable";
+    const std::string denied = ": Operation not permitted";
+    expectRefusal({game, "--data-dir", files.Path() / "frozen"}, noDisplay,
+                  "--data-dir " + (files.Path() / "frozen").string() + denied);
+    std::vector<std::string> inHome = noDisplay;
+    inHome.push_back("XDG_DATA_HOME=" + (files.Path() / "home").string());
+    expectRefusal({game}, inHome, (files.Path() / "home/sector-ten/").string() + denied);
+    inHome.back() = "XDG_DATA_HOME=" + (files.Path() / "frozen home").string();
+    Process unmade({game}, inHome);
+    EXPECT_EQ(unmade.Wait(), 2);
+    EXPECT_THAT(unmade.Output(), AllOf(HasSubstr("frozen home/sector-ten"), HasSubstr("Operation not permitted")));
 }
 
 TEST(ExecutableTest, WhatStopsTheLaunchIsToldInOneLine)

@@ -25,8 +25,9 @@ stand_in() {
     chmod +x "$work/bin/$1"
 }
 
-# try NAME UID SUDO APT: runs the set-up with that user id, a sudo that "allows", "refuses" or is "absent", and an
-# apt-get that succeeds or fails; leaves its status, its output and apt-get's calls in $status, $output and $calls.
+# try NAME UID SUDO APT [terminal]: runs the set-up with that user id, a sudo that "allows", "refuses", "asks" for a
+# password or is "absent", and an apt-get that succeeds or fails, from a terminal if asked; leaves its status, its
+# output and apt-get's calls in $status, $output and $calls.
 try() {
     case_name=$1
     rm -rf "$work/bin" "$work/tree/build" "$work/apt-calls"
@@ -42,9 +43,19 @@ exit $4"
     case $3 in
     allows) stand_in sudo '[ "$1" != -n ] || shift; exec "$@"' ;;
     refuses) stand_in sudo 'echo "guest is not in the sudoers file." >&2; exit 1' ;;
+    asks) stand_in sudo 'case $1 in
+    -n) exit 1 ;;
+    -v) printf "[sudo] password for guest: " >&2; read -r _; echo >&2 ;;
+    *) exec "$@" ;;
+    esac' ;;
     esac
+    local command=(env -i HOME="$work" PATH="$work/bin" /bin/bash "$work/tree/tools/setup.sh")
     status=0
-    output=$(env -i HOME="$work" PATH="$work/bin" /bin/bash "$work/tree/tools/setup.sh" </dev/null 2>&1) || status=$?
+    if [ "${5:-}" = terminal ]; then
+        output=$(echo secret | script -qec "${command[*]@Q}" /dev/null 2>&1) || status=$?
+    else
+        output=$("${command[@]}" </dev/null 2>&1) || status=$?
+    fi
     calls=$(cat "$work/apt-calls" 2>/dev/null || true)
 }
 
@@ -68,6 +79,13 @@ try "with sudo" 1000 allows 0
 [ "$output" = "Installing the packages that are missing (${#wanted[@]} of ${#wanted[@]}); the details go to $work/tree/build/packages.log" ] ||
     fail "said more or other than one line: $output"
 [ "$(grep -cs Unpacking "$work/tree/build/packages.log")" = 2600 ] || fail "the log lacks apt-get's output"
+[[ $calls == *"install -y --no-install-recommends ${wanted[*]}"* ]] || fail "apt-get was called with: $calls"
+
+try "on a terminal, with sudo asking for the password" 1000 asks 0 terminal
+[ "$status" -eq 0 ] || fail "ended with status $status: $output"
+[[ $output == *"Installing the packages that are missing"*"[sudo] password for guest:"* ]] ||
+    fail "did not say why before sudo asked: $output"
+[ "$(grep -o "Installing the packages" <<<"$output" | wc -l)" = 1 ] || fail "said why more than once: $output"
 [[ $calls == *"install -y --no-install-recommends ${wanted[*]}"* ]] || fail "apt-get was called with: $calls"
 
 try "as root, when apt-get fails" 0 absent 100

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -17,10 +18,22 @@ constexpr std::uint32_t FormatBytes = 16;
 constexpr std::uint16_t UncompressedFormat = 1;
 constexpr std::uint16_t MostChannels = 2;
 
+/// A format that names the encoding in an extension, by a subformat.
+constexpr std::uint16_t ExtensibleFormat = 65534;
+/// The extension's size, its valid bits a sample, its speaker mask and its subformat.
+constexpr std::uint16_t ExtensionBytes = 22;
+constexpr std::uint32_t ExtensibleFormatBytes = FormatBytes + 2 + ExtensionBytes;
+constexpr std::size_t ValidBitsAndMaskBytes = 2 + 4;
+/// A subformat is an encoding followed by these bytes, the same for every standard encoding.
+constexpr std::array<std::uint8_t, 14> StandardSubformat{0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
 /// What a sound's format chunk says about its samples.
 struct SampleFormat
 {
+    /// Taken from the subformat when the format is extensible.
     std::uint16_t Encoding = 0;
+    bool IsExtensible = false;
     std::uint16_t Channels = 0;
     std::uint32_t Rate = 0;
     std::uint32_t BytesPerSecond = 0;
@@ -56,10 +69,30 @@ SampleFormat ReadFormat(std::istream& file)
     return format;
 }
 
+/// Reads the encoding from the extension of an extensible format, which `size` bytes hold in all. Returns what is
+/// wrong, or nothing. The mixer plays samples whatever their valid bits and speakers say, and so they are not read.
+std::string ReadSubformat(std::istream& file, std::uint32_t size, SampleFormat& format)
+{
+    if (size < ExtensibleFormatBytes || ReadLittleEndian<std::uint16_t>(file) < ExtensionBytes)
+        return "its format is cut short";
+    file.ignore(ValidBitsAndMaskBytes);
+    format.Encoding = ReadLittleEndian<std::uint16_t>(file);
+    format.IsExtensible = true;
+    std::array<std::uint8_t, StandardSubformat.size()> family{};
+    for (std::uint8_t& byte : family)
+        byte = static_cast<std::uint8_t>(file.get());
+    if (family != StandardSubformat)
+        return fmt::format("format {} holding a subformat of no standard encoding", ExtensibleFormat);
+    return {};
+}
+
 /// Every field that the player needs, and their agreement with each other: what passes here plays. Empty if so.
 std::string ProblemWith(const SampleFormat& format)
 {
     const auto bits = format.BitsPerSample;
+    if (format.Encoding != UncompressedFormat && format.IsExtensible)
+        return fmt::format("format {} holding format {}, where uncompressed samples are format {}", ExtensibleFormat,
+                           format.Encoding, UncompressedFormat);
     if (format.Encoding != UncompressedFormat)
         return fmt::format("format {}, where uncompressed samples are format {}", format.Encoding, UncompressedFormat);
     if (format.Channels == 0 || format.Channels > MostChannels)
@@ -104,6 +137,9 @@ float MeasureSeconds(const std::string& path)
             if (size < FormatBytes)
                 Refuse(path, "its format is cut short");
             format = ReadFormat(file);
+            if (format->Encoding == ExtensibleFormat)
+                if (const std::string problem = ReadSubformat(file, size, *format); !problem.empty())
+                    Refuse(path, problem);
             if (const std::string problem = ProblemWith(*format); !problem.empty())
                 Refuse(path, problem);
         }

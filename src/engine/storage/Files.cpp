@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace engine
@@ -54,6 +55,14 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents, c
     endStep();
     // Makes the rename itself last. Some file systems refuse, and the file is whole either way.
     fsync(FileDescriptor(std::filesystem::absolute(path).parent_path(), O_RDONLY).Number());
+}
+
+void ExpectWritableDirectory(const std::filesystem::path& directory)
+{
+    // Named after the process, so that two copies of the game starting together each try their own.
+    const std::filesystem::path probe = directory / (".writable-" + std::to_string(getpid()));
+    FileDescriptor(probe, O_WRONLY | O_CREAT | O_TRUNC);
+    std::filesystem::remove(probe);
 }
 
 FileDescriptor::FileDescriptor(const std::filesystem::path& path, int flags)

@@ -14,6 +14,10 @@ using WriteObserver = std::function<void()>;
 /// Throws a std::system_error when it fails, with the old file as it was.
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents, const WriteObserver& afterStep = {});
 
+/// Throws a std::system_error, with the system's reason, when no file can be made in `directory`: one that the user
+/// may not write, that is immutable or on a file system mounted read-only.
+void ExpectWritableDirectory(const std::filesystem::path& directory);
+
 /// An open file of the operating system.
 class FileDescriptor
 {

@@ -1,12 +1,18 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataNode.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace engine
 {
@@ -37,6 +43,15 @@ fs::path AsidePath(const fs::path& path)
     for (int number = 1;; ++number)
         if (fs::path aside = fmt::format("{}.damaged-{}", path.string(), number); !IsPresent(aside))
             return aside;
+}
+
+/// Also on the standard error, where a player sees it without looking in the log: what is bought may not be kept.
+template <class... Args>
+void Tell(LogLevel level, fmt::format_string<Args...> format, Args&&... args)
+{
+    const std::string message = fmt::vformat(format, fmt::make_format_args(args...));
+    Log::Write(level, message);
+    fmt::print(stderr, "{}\n", message);
 }
 
 /// Links or copies the file, and never moves it: were it gone when the power failed, the next launch would take the
@@ -70,10 +85,28 @@ KeyValueStore::KeyValueStore(fs::path path, WriteObserver afterWriteStep)
         Recover();
 }
 
+KeyValueStore::ChangeScope::ChangeScope(KeyValueStore& store, std::function<void()> afterUndo)
+    : store_(store), afterUndo_(std::move(afterUndo)), exceptions_(std::uncaught_exceptions())
+{
+    if (store_.openScopes_++ == 0)
+    {
+        store_.valuesBeforeScopes_ = store_.values_;
+        store_.hadUnwrittenChangesBeforeScopes_ = store_.hasUnwrittenChanges_;
+    }
+}
+
 KeyValueStore::ChangeScope::~ChangeScope()
 {
+    const bool isLeftByException = std::uncaught_exceptions() > exceptions_;
+    if (isLeftByException)
+        store_.UndoChanges();
     if (--store_.openScopes_ == 0)
+    {
+        store_.valuesBeforeScopes_.reset();
         store_.Flush();
+    }
+    if (isLeftByException && afterUndo_)
+        afterUndo_();
 }
 
 bool KeyValueStore::GetBool(std::string_view key, bool fallback) const
@@ -84,6 +117,15 @@ bool KeyValueStore::GetBool(std::string_view key, bool fallback) const
 int KeyValueStore::GetInt(std::string_view key, int fallback) const
 {
     return Read(key, fallback);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback, int lowest, int highest) const
+{
+    const int saved = GetInt(key, fallback);
+    const int nearest = std::clamp(saved, lowest, highest);
+    if (nearest != saved)
+        ReportUnreadable(key, fmt::format("which is outside {} to {}, so it reads as {}", lowest, highest, nearest));
+    return nearest;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const
@@ -108,7 +150,18 @@ std::optional<KeyValueStore::Values> KeyValueStore::ReadValues(const fs::path& p
     std::error_code ignored;
     if (!fs::is_regular_file(path, ignored) || fs::file_size(path, ignored) > LargestFileBytes)
         return std::nullopt;
-    const auto object = nlohmann::json::parse(std::ifstream(path, std::ios::binary), nullptr, false);
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    try
+    {
+        // A value nested tens of thousands deep would overflow the stack of whatever copies or quotes it.
+        DataNode::CheckDepth(text.view(), path.string());
+    }
+    catch (const DataError&)
+    {
+        return std::nullopt;
+    }
+    const auto object = nlohmann::json::parse(text.view(), nullptr, false);
     if (!object.is_object())
         return std::nullopt;
 
@@ -141,19 +194,24 @@ T KeyValueStore::Read(std::string_view key, T fallback) const
         if (const int* whole = std::get_if<int>(&entry->second))
             return static_cast<float>(*whole);
     constexpr std::array TypeNames{"true or false", "a whole number", "a number", "text"};
-    ReportUnreadable(key, TypeNames.at(Value(fallback).index()));
+    ReportUnreadable(key, fmt::format("which can't be read as {}, so it reads as its default",
+                                      TypeNames.at(Value(fallback).index())));
     return fallback;
 }
 
-void KeyValueStore::ReportUnreadable(std::string_view key, std::string_view type) const
+void KeyValueStore::ReportUnreadable(std::string_view key, std::string_view reading) const
 {
     if (!reportedKeys_.emplace(key).second)
         return;
-    Log::Warning(
-        "{}: {} holds {}, which can't be read as {}, so it reads as its default. The file is kept as {} before "
-        "the next save.",
-        path_.string(), key, JsonOf(values_.find(key)->second), type, AsidePath(path_).filename().string());
+    Log::Warning("{}: {} holds {}, {}. The file is kept as {} before the next save.", path_.string(), key,
+                 JsonOf(values_.find(key)->second), reading, AsidePath(path_).filename().string());
     isDamaged_ = true;
+}
+
+void KeyValueStore::UndoChanges()
+{
+    values_ = valuesBeforeScopes_.value();
+    hasUnwrittenChanges_ = hadUnwrittenChangesBeforeScopes_;
 }
 
 void KeyValueStore::Set(std::string_view key, Value value)
@@ -232,12 +290,14 @@ void KeyValueStore::Flush()
         ReplaceFile(path_, text, afterWriteStep_);
         ReplaceFile(BackupPath(), text, afterWriteStep_);
         hasUnwrittenChanges_ = false;
-        hasLastWriteFailed_ = false;
+        if (std::exchange(hasLastWriteFailed_, false))
+            Tell(LogLevel::Info, "{} is written again, with every change since.", path_.string());
     }
     catch (const std::system_error& error)
     {
         if (!std::exchange(hasLastWriteFailed_, true))
-            Log::Error("{} can't be written: {}", path_.string(), error.code().message());
+            Tell(LogLevel::Error, "{} can't be written: {}. The game tries again at the next change.", path_.string(),
+                 error.code().message());
     }
 }
 

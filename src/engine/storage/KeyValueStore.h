@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,24 +18,30 @@ namespace engine
 /// Typed values under text keys, kept as one flat JSON object in a file and in its twin, "<name>.backup".
 ///
 /// Every change is written at once and atomically, unless a ChangeScope holds it back. Nothing here throws: a file that
-/// can't be read, or a missing one, is replaced by the backup, and a write that fails is logged and made good by the
-/// next. A file with a value that can't be read is kept aside before anything overwrites it. While another copy of the
-/// game has the file, changes stay in memory.
+/// can't be read, or a missing one, or one nested deeper than any data file may be, is replaced by the backup, and a
+/// write that fails is told once, in the log and on the standard error, and made good by the next. A file with a value
+/// that can't be read, or that is out of its range, is kept aside before anything overwrites it. While another copy of
+/// the game has the file, changes stay in memory.
 class KeyValueStore
 {
 public:
     /// While one lasts, changes stay in memory; when the last one ends, they reach the file in one write. Killed at
-    /// any moment, the next launch finds all of them or none.
+    /// any moment, the next launch finds all of them or none. Left by an exception, a scope puts every value back as
+    /// it was when the outermost one opened, writes nothing, and then calls `afterUndo`, so that whoever copied values
+    /// out of the store can take them again. That runs while the exception unwinds, so it must not throw.
     class ChangeScope
     {
     public:
-        explicit ChangeScope(KeyValueStore& store) : store_(store) { ++store_.openScopes_; }
+        explicit ChangeScope(KeyValueStore& store, std::function<void()> afterUndo = {});
         ChangeScope(const ChangeScope&) = delete;
         ChangeScope& operator=(const ChangeScope&) = delete;
         ~ChangeScope();
 
     private:
         KeyValueStore& store_;
+        std::function<void()> afterUndo_;
+        /// Those under way when it opened: one more when it ends means that it is left by an exception.
+        int exceptions_;
     };
 
     explicit KeyValueStore(std::filesystem::path path, WriteObserver afterWriteStep = {});
@@ -46,6 +53,8 @@ public:
 
     bool GetBool(std::string_view key, bool fallback = false) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// A whole number outside `lowest` to `highest` reads as the nearest of them, and is logged like another type.
+    int GetInt(std::string_view key, int fallback, int lowest, int highest) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetText(std::string_view key, std::string_view fallback = {}) const;
 
@@ -75,8 +84,10 @@ private:
     std::string Serialized() const;
     std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
 
-    /// Logs a value that can't be read as `type`, once a key, and keeps its file for the player to look at.
-    void ReportUnreadable(std::string_view key, std::string_view type) const;
+    /// Logs a value that can't be read as it is, once a key, and keeps its file for the player to look at. `reading`
+    /// says why and what is read in its place.
+    void ReportUnreadable(std::string_view key, std::string_view reading) const;
+    void UndoChanges();
     /// Takes the backup in place of a file that is missing or can't be read.
     void Recover();
     /// False when another copy of the game was first.
@@ -88,6 +99,9 @@ private:
     Values values_;
     std::optional<FileLock> lock_;
     int openScopes_ = 0;
+    /// What the outermost open scope would put back.
+    std::optional<Values> valuesBeforeScopes_;
+    bool hadUnwrittenChangesBeforeScopes_ = false;
     /// The file on disk can't be read, or holds a value that can't, and must be set aside before it is replaced.
     mutable bool isDamaged_ = false;
     mutable std::set<std::string, std::less<>> reportedKeys_;

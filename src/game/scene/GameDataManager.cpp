@@ -1,11 +1,9 @@
 #include "game/scene/GameDataManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/Analytics/AnalyticsManager.h"
 #include "game/scene/TableManager.h"
 
-#include <algorithm>
 #include <limits>
 
 using namespace engine;
@@ -56,46 +54,44 @@ std::string OfferKey(Track track)
     return fmt::format("WatchAD_{0}", EnumName(track));
 }
 
-/// A save may come from a version with longer tables, or be damaged. The file keeps what it says until the next change.
-int ReadWithin(std::string_view key, int fallback, int lowest, int highest)
-{
-    const int saved = SaveStore::Get().GetInt(key, fallback);
-    const int nearest = std::clamp(saved, lowest, highest);
-    if (nearest != saved)
-        Log::Warning("The saved {} is {}, which the game doesn't have. It is read as {}.", key, saved, nearest);
-    return nearest;
-}
-
 } // namespace
 
 void GameDataManager::OnCreate()
 {
     IsWatchAD_StartUnit = false;
-    const auto launch = SaveTogether();
+    // The cache is not read yet, so an undo has nothing to take again.
+    const KeyValueStore::ChangeScope launch(SaveStore::Get());
     SetIsSkip_AD(false);
     ClearAdvertiseUpgradde(false);
 }
 
 void GameDataManager::OnStart()
 {
+    ReadCache();
+}
+
+void GameDataManager::ReadCache()
+{
+    // A save may come from a version with longer tables, or be damaged. The file keeps what it says until the next
+    // change.
     const SaveStore& store = SaveStore::Get();
     const TableManager& tables = *TableManager::Instance();
-    CachedGold = ReadWithin(GoldKey, 0, 0, std::numeric_limits<int>::max());
+    CachedGold = store.GetInt(GoldKey, 0, 0, std::numeric_limits<int>::max());
     CachedSoundSwitch = store.GetBool(SoundKey, true);
     CachedIsSkipAD = store.GetBool(SkipAdKey);
     CachedHasLeftStartUnit = store.GetBool(LeftUnitKey);
     CachedHasRightStartUnit = store.GetBool(RightUnitKey);
-    CachedPlayerStartUnitCount = ReadWithin(UnitCountKey, tables.DefaultUnitCount, 1, TableManager::SquadSize);
+    CachedPlayerStartUnitCount = store.GetInt(UnitCountKey, tables.DefaultUnitCount, 1, TableManager::SquadSize);
     ForEachTrack([&](auto track) {
         const SavedLevel& level = SavedLevelOf(track);
-        this->*level.Cache = ReadWithin(level.Key, 1, 1, tables.TopLevel(track));
+        this->*level.Cache = store.GetInt(level.Key, 1, 1, tables.TopLevel(track));
     });
-    CachedHighScoreSector = ReadWithin(BestSectorKey, 1, 1, tables.SectorDictionaty.Count());
+    CachedHighScoreSector = store.GetInt(BestSectorKey, 1, 1, tables.SectorDictionaty.Count());
 }
 
-KeyValueStore::ChangeScope GameDataManager::SaveTogether() const
+KeyValueStore::ChangeScope GameDataManager::SaveTogether()
 {
-    return KeyValueStore::ChangeScope(SaveStore::Get());
+    return KeyValueStore::ChangeScope(SaveStore::Get(), [this] { ReadCache(); });
 }
 
 void GameDataManager::SetGold(int gold)

@@ -31,8 +31,8 @@ public:
     int CachedHighScoreSector = 1;
 
     /// The changes made while it lasts are saved together when it ends: a purchase or a reward is kept whole or not
-    /// at all, whenever the game is killed.
-    [[nodiscard]] engine::KeyValueStore::ChangeScope SaveTogether() const;
+    /// at all, whenever the game is killed. Left by an exception, it undoes them, in the cache as in the store.
+    [[nodiscard]] engine::KeyValueStore::ChangeScope SaveTogether();
 
     int Gold() const { return CachedGold; }
     void SetGold(int gold);
@@ -95,4 +95,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Fills the cache from the store.
+    void ReadCache();
 };

@@ -185,6 +185,8 @@ private:
     void WeaponOfferRewardPorcess(bool isAD);
 
     void ShowResultTitle(bool isClear);
+    /// Shows the saved gold, unless it is counting up to a reward already.
+    void RefreshResultGold();
     void ScatterCoins(const engine::SceneObject& start);
     void GoHome();
 

@@ -52,6 +52,8 @@ void UIManager::CHEAT_PANEL_CLOSE()
         RefreshInGameGold();
     else if (GoLobbyPanel->IsActiveSelf())
         RefreshLobbyGold(true);
+    else if (Result_Panel->IsActiveSelf())
+        RefreshResultGold();
 }
 
 void UIManager::CHEAT_GET_MANY_GOLD()

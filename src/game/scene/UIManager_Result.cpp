@@ -56,7 +56,7 @@ void UIManager::OnResultUISetting(bool isClear)
 
     GameDataManager& progress = *GameDataManager::Instance();
     const GameManager& game = *GameManager::Instance();
-    Result_GoldText->SetValue(GetCommaText(progress.Gold()));
+    RefreshResultGold();
     Result_KillCount->SetValue(GetCommaText(game.GetKillCount()));
     RewardGold = game.CurrentSectorData->SECTOR_REWARD_VALUE;
     Result_RewardGold->SetValue(GetCommaText(RewardGold));
@@ -76,6 +76,13 @@ void UIManager::ShowResultTitle(bool isClear)
         GrowIn(*Result_VictoryTitle).SetEase(Ease::OutCirc);
     else
         Result_FailTitle->Sprite = RemainTime <= 0 ? TimeoutSprite : DieSprite;
+}
+
+void UIManager::RefreshResultGold()
+{
+    // The count-up ends on the total of its start, and takes the player home a moment later, where all of it shows.
+    if (isAwaitingResultChoice_)
+        Result_GoldText->SetValue(GetCommaText(GameDataManager::Instance()->Gold()));
 }
 
 void UIManager::OnClickResultReward_AD()

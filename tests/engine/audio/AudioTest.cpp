@@ -1,4 +1,5 @@
 #include "support/engine/SceneTest.h"
+#include "support/engine/TestSounds.h"
 
 using namespace engine;
 using namespace testing;
@@ -99,6 +100,37 @@ TEST_F(SoundTest, AFileThatCouldNotBePlayedIsRefusedOnLoading)
         files.Write("damaged.wav", damaged);
         EXPECT_THAT([&] { AudioClip::Load("damaged.wav"); },
                     ThrowsMessage<DataError>(HasSubstr("damaged.wav: " + field.Problem)));
+    }
+}
+
+/// The extended format chunk that some editors write even for plain samples: it is read by the encoding it holds.
+TEST_F(SoundTest, AnExtensibleFileIsReadByItsSubformat)
+{
+    constexpr auto Extensible = TestSoundFormat::Extensible;
+    constexpr std::uint32_t Frames = 22050;
+    const std::pair<TestSoundFormat, std::string> cases[] = {
+        {{.Encoding = Extensible}, ""},
+        {{.Encoding = Extensible, .Channels = 2, .Bits = 24, .ValidBits = 20, .ChannelMask = 3}, ""},
+        {{.Encoding = Extensible, .Bits = 32, .ValidBits = 24}, ""},
+        {{.Encoding = Extensible, .Bits = 8, .ValidBits = 8}, ""},
+        {{.Encoding = Extensible, .Bits = 32, .ValidBits = 32, .Subformat = 3}, "format 65534 holding format 3"},
+        {{.Encoding = Extensible, .Subformat = 2}, "format 65534 holding format 2"},
+        {{.Encoding = Extensible, .IsStandardFamily = false},
+         "format 65534 holding a subformat of no standard encoding"},
+        {{.Encoding = Extensible, .ExtensionBytes = 10}, "its format is cut short"},
+        {{.Encoding = Extensible, .ChunkBytes = 18}, "its format is cut short"},
+        {{.Encoding = Extensible, .Channels = 3}, "3 channels"},
+        {{.Encoding = Extensible, .Bits = 12, .ValidBits = 12}, "12 bits a sample"},
+    };
+    for (const auto& [format, problem] : cases)
+    {
+        SCOPED_TRACE(problem);
+        files.Write("extended.wav", TestSound(format, Frames));
+        if (problem.empty())
+            EXPECT_FLOAT_EQ(AudioClip::Load("extended.wav").Seconds, static_cast<float>(Frames) / format.Rate);
+        else
+            EXPECT_THAT([&] { AudioClip::Load("extended.wav"); },
+                        ThrowsMessage<DataError>(HasSubstr("extended.wav: " + problem)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
@@ -18,6 +19,22 @@ namespace
 struct PowerCut
 {
 };
+
+struct Fault
+{
+};
+
+/// `depth` arrays or objects, one inside the other, around a number.
+std::string Nested(int depth, bool isObject)
+{
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += isObject ? R"({"Inner": )" : "[";
+    text += "1";
+    for (int level = 0; level < depth; ++level)
+        text += isObject ? '}' : ']';
+    return text;
+}
 
 class KeyValueStoreTest : public testing::Test
 {
@@ -143,6 +160,38 @@ TEST_F(KeyValueStoreTest, ChangesInAScopeReachTheFileInOneWriteWhenTheLastScopeE
     EXPECT_THAT(data.Read("store.json"), testing::AllOf(HasSubstr("\"Gold\": 5"), HasSubstr("\"Level\": 2")));
 }
 
+TEST_F(KeyValueStoreTest, AScopeLeftByAnExceptionPutsBackEveryValueAndWritesNothing)
+{
+    int steps = 0;
+    int undos = 0;
+    KeyValueStore store(path, [&] { ++steps; });
+    store.SetInt("Gold", 777);
+    store.SetInt("Level", 4);
+    const std::string before = data.Read("store.json");
+    steps = 0;
+    EXPECT_THROW(
+        {
+            const KeyValueStore::ChangeScope purchase(store, [&] { ++undos; });
+            store.SetInt("Gold", 130);
+            store.DeleteKey("Level");
+            const KeyValueStore::ChangeScope part(store);
+            store.SetBool("Offer", true);
+            throw Fault();
+        },
+        Fault);
+    EXPECT_EQ(store.GetInt("Gold"), 777);
+    EXPECT_EQ(store.GetInt("Level"), 4);
+    EXPECT_FALSE(store.HasKey("Offer"));
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(data.Read("store.json"), before);
+    EXPECT_EQ(undos, 1);
+
+    // Not a change left waiting for the next write either.
+    store.SetInt("Level", 5);
+    EXPECT_THAT(data.Read("store.json"),
+                AllOf(HasSubstr("\"Gold\": 777"), HasSubstr("\"Level\": 5"), testing::Not(HasSubstr("Offer"))));
+}
+
 TEST_F(KeyValueStoreTest, ASaveCutShortAtAnyStepReadsAsTheOldOrTheNew)
 {
     Open().SetInt("Level", 4);
@@ -192,6 +241,40 @@ TEST_F(KeyValueStoreTest, EachDamagedFileIsSetAsideAndTheLastGoodOneUsed)
     }
 }
 
+TEST_F(KeyValueStoreTest, AFileNestedMoreThanAHundredDeepIsSetAsideAndTheLastGoodOneUsed)
+{
+    Open().SetInt("Gold", 5);
+    // The depth counts the file's own braces.
+    const auto inAKey = [](int depth) { return R"({"Gold": 7, "Deep": )" + Nested(depth - 1, false) + "}"; };
+    const auto inAnArrayInAKey = [](int depth) {
+        return R"({"Gold": 7, "Deep": [2, )" + Nested(depth - 2, false) + "]}";
+    };
+    const auto atTheTop = [](int depth) { return R"({"Gold": 7, "Inner": )" + Nested(depth - 1, true) + "}"; };
+    int damaged = 0;
+    for (const int depth : {100, 101, 80'000})
+    {
+        for (const std::string& file : {inAKey(depth), inAnArrayInAKey(depth), atTheTop(depth)})
+        {
+            SCOPED_TRACE(file.substr(0, 40) + " " + std::to_string(depth));
+            data.Write("store.json", file);
+            const bool isReadable = depth <= 100;
+            EXPECT_EQ(Open().GetInt("Gold"), isReadable ? 7 : 5);
+            if (isReadable)
+            {
+                EXPECT_THAT(TestLog::Get().TakeLines(), testing::IsEmpty());
+                continue;
+            }
+            EXPECT_THAT(TestLog::Get().TakeLines(),
+                        ElementsAre(AllOf(HasSubstr("store.json can't be read"),
+                                          HasSubstr(fmt::format("kept as store.json.damaged-{}", ++damaged)),
+                                          HasSubstr("the last good file is used"))));
+            EXPECT_EQ(data.Read(fmt::format("store.json.damaged-{}", damaged)), file);
+            EXPECT_EQ(data.Read("store.json"), data.Read("store.json.backup"));
+        }
+    }
+    EXPECT_EQ(damaged, 6);
+}
+
 TEST_F(KeyValueStoreTest, WithTheBackupDamagedTooBothAreKeptAndTheDefaultsUsed)
 {
     data.Write("store.json", "first");
@@ -204,7 +287,7 @@ TEST_F(KeyValueStoreTest, WithTheBackupDamagedTooBothAreKeptAndTheDefaultsUsed)
     EXPECT_EQ(data.Read("store.json.backup.damaged-1"), "second");
 }
 
-TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedOnceLeavesTheOldFileAndIsMadeGoodByTheNext)
+TEST_F(KeyValueStoreTest, AFailedWriteIsToldOnceAndAgainWhenWritingWorksAndTheNextMakesItGood)
 {
     {
         KeyValueStore store = Open();
@@ -212,6 +295,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedOnceLeavesTheOldFileAndIsMadeGoodB
         const std::string before = data.Read("store.json");
 
         // Permissions would not stop root, but a folder in the draft's place stops anyone.
+        testing::internal::CaptureStderr();
         data.Write("store.json.new/obstacle", "");
         store.SetInt("Gold", 2);
         store.SetInt("Level", 3);
@@ -221,9 +305,15 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedOnceLeavesTheOldFileAndIsMadeGoodB
 
         fs::remove_all(data.Path() / "store.json.new");
         store.SetInt("Level", 3);
+        store.SetInt("Level", 4);
+        EXPECT_THAT(TestLog::Get().LinesWith("store.json"),
+                    ElementsAre(HasSubstr("can't be written"), HasSubstr("store.json is written again")));
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, testing::MatchesRegex("[^\n]*store.json can't be written: [^\n]+\n"
+                                                "[^\n]*store.json is written again[^\n]*\n"));
     }
     EXPECT_EQ(Open().GetInt("Gold"), 2);
-    EXPECT_EQ(Open().GetInt("Level"), 3);
+    EXPECT_EQ(Open().GetInt("Level"), 4);
 }
 
 TEST_F(KeyValueStoreTest, ADirectoryThatCannotBeMadeAtFirstIsUsedOnceItCan)

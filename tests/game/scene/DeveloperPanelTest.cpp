@@ -62,6 +62,25 @@ TEST_F(DeveloperPanelTest, ClosingItShowsTheGrantsOnTheLobbyBehind)
     EXPECT_TRUE(IsShown(Ui().WeaponManager->GoUpgradeTabNoti));
 }
 
+TEST_F(DeveloperPanelTest, ClosingItShowsTheGrantOnTheResultScreenAndTheRewardCountsUpFromIt)
+{
+    SetLobbyGold(500);
+    StartQuietRun();
+    RunOutOfTime();
+    ASSERT_TRUE(IsShown(Ui().Result_Panel));
+    EXPECT_EQ(Ui().Result_GoldText->Value, Ui().GetCommaText(500));
+    game.Tap("DeveloperButton");
+    game.Tap("SmallGoldButton");
+    game.Tap("DeveloperCloseButton");
+    EXPECT_EQ(Ui().Result_GoldText->Value, Ui().GetCommaText(1'500));
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.CanTap("ResultCollectButton"); }, 5));
+    game.Tap("ResultCollectButton");
+    game.Run(3);
+    EXPECT_EQ(Progress().Gold(), 1'500 + Flow().CurrentSectorData->SECTOR_REWARD_VALUE);
+    EXPECT_EQ(Ui().Lobby_GoldText->Value, Ui().GetCommaText(Progress().Gold()));
+}
+
 TEST_F(DeveloperPanelTest, GoldGrantedDuringARunIsStillThereAfterIt)
 {
     StartQuietRun();

@@ -93,8 +93,9 @@ TEST_F(SavedProgressTest, OffersLastUntilTheNextRunOrLaunchAndSkippingUntilTheNe
     EXPECT_FALSE(Progress().IsSkip_AD());
 }
 
-TEST_F(SavedProgressTest, ALevelOrSectorWithoutARowIsReadAsTheNearestAndTheGamePlays)
+TEST_F(SavedProgressTest, AValueOutOfRangeIsReadAsTheNearestLoggedOnceAndItsFileKept)
 {
+    int damaged = 0;
     for (const int stray : {999, -5})
     {
         nlohmann::json progress = veteran;
@@ -105,13 +106,44 @@ TEST_F(SavedProgressTest, ALevelOrSectorWithoutARowIsReadAsTheNearestAndTheGameP
         ForEachTrack([&](auto track) { EXPECT_EQ(Progress().Level(track), stray > 0 ? Tables().TopLevel(track) : 1); });
         EXPECT_EQ(Progress().HighScoreSector(), stray > 0 ? Tables().SectorDictionaty.Count() : 1);
         EXPECT_EQ(Progress().Gold(), std::max(stray, 0));
-        EXPECT_EQ(TestLog::Get().LinesWith(fmt::format("WeaponRifleLv is {}", stray)).size(), 1);
+        for (const std::string key : {"WeaponRifleLv", "PlayerGold", "HighScoreSector"})
+        {
+            if (key == "PlayerGold" && stray > 0)
+                continue;
+            EXPECT_THAT(TestLog::Get().LinesWith(fmt::format("{} holds {},", key, stray)),
+                        testing::ElementsAre(testing::AllOf(
+                            testing::HasSubstr("so it reads as"),
+                            testing::HasSubstr(fmt::format("kept as progress.json.damaged-{}", damaged + 1)))))
+                << key;
+        }
         EXPECT_EQ(Saved()["WeaponRifleLv"], stray);
 
         StartQuietRun();
         Flow().OnIncreaseKillCount(1000);
         EXPECT_EQ(Squad().CurrentUnitCount, stray > 0 ? Tables().UnitMaxCount : 1);
+        Progress().SetSoundSwitch(true);
+        const auto aside = nlohmann::json::parse(game.Data.Read(fmt::format("progress.json.damaged-{}", ++damaged)));
+        EXPECT_EQ(aside["WeaponRifleLv"], stray);
+        TestLog::Get().TakeLines();
     }
+}
+
+TEST_F(SavedProgressTest, ARunEndCutShortByAFaultSavesNoneOfItAndForgetsIt)
+{
+    constexpr int RunGold = 700;
+    constexpr int EndSector = 4;
+    Progress().SetGold(777);
+    StartQuietRun();
+    Flow().SectorSetting(EndSector, true);
+    Squad().GainGold(RunGold);
+    // The result screen fails after the run's gold is set and before the best sector is.
+    Ui().Result_KillCount = {};
+    RunOutOfTime();
+    EXPECT_THAT(TestLog::Get().TakeErrors(), testing::SizeIs(1));
+    EXPECT_EQ(Progress().Gold(), 777);
+    EXPECT_EQ(Progress().HighScoreSector(), 1);
+    EXPECT_EQ(Saved()["PlayerGold"], 777);
+    EXPECT_EQ(Saved()["HighScoreSector"], nullptr);
 }
 
 TEST_F(SavedProgressTest, ErasingIsOneWriteTakesTheBoughtPlacesTooAndShowsAtTheNextLaunch)
