@@ -15,7 +15,10 @@ namespace
 constexpr std::size_t TagSize = 4;
 /// The format chunk's fields, as far as uncompressed samples need them.
 constexpr std::uint32_t FormatBytes = 16;
-constexpr std::uint16_t UncompressedFormat = 1;
+/// The encodings that the mixer plays: whole-number samples of 8 to 32 bits, and 32-bit floating point ones.
+constexpr std::uint16_t WholeNumberFormat = 1;
+constexpr std::uint16_t FloatFormat = 3;
+constexpr std::uint16_t FloatBits = 32;
 constexpr std::uint16_t MostChannels = 2;
 
 /// A format that names the encoding in an extension, by a subformat.
@@ -90,13 +93,17 @@ std::string ReadSubformat(std::istream& file, std::uint32_t size, SampleFormat& 
 std::string ProblemWith(const SampleFormat& format)
 {
     const auto bits = format.BitsPerSample;
-    if (format.Encoding != UncompressedFormat && format.IsExtensible)
-        return fmt::format("format {} holding format {}, where uncompressed samples are format {}", ExtensibleFormat,
-                           format.Encoding, UncompressedFormat);
-    if (format.Encoding != UncompressedFormat)
-        return fmt::format("format {}, where uncompressed samples are format {}", format.Encoding, UncompressedFormat);
+    const bool isKnown = format.Encoding == WholeNumberFormat || format.Encoding == FloatFormat;
+    const std::string named = format.IsExtensible
+                                  ? fmt::format("format {} holding format {}", ExtensibleFormat, format.Encoding)
+                                  : fmt::format("format {}", format.Encoding);
+    if (!isKnown)
+        return fmt::format("{}, where uncompressed samples are format {} or, in floating point, {}", named,
+                           WholeNumberFormat, FloatFormat);
     if (format.Channels == 0 || format.Channels > MostChannels)
         return fmt::format("{} channels, where a sound has 1 or 2", format.Channels);
+    if (format.Encoding == FloatFormat && bits != FloatBits)
+        return fmt::format("{} bits a sample, where a sound in floating point has {}", bits, FloatBits);
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return fmt::format("{} bits a sample, where a sound has 8, 16, 24 or 32", bits);
     if (format.Rate == 0)

@@ -7,8 +7,8 @@
 namespace engine
 {
 
-/// A sound in a WAV file of uncompressed samples, in the plain format or the extensible one. Only the backend ever
-/// reads the samples.
+/// A sound in a WAV file of uncompressed samples, whole numbers or 32-bit floating point, in the plain format or the
+/// extensible one. Only the backend ever reads the samples.
 struct AudioClip
 {
     std::string Path;

@@ -79,7 +79,8 @@ TEST_F(SoundTest, AFileThatCouldNotBePlayedIsRefusedOnLoading)
         std::string Problem;
     };
     const Field fields[] = {
-        {20, 2, 3, "format 3"},
+        {20, 2, 2, "format 2"},
+        {20, 2, 3, "16 bits a sample, where a sound in floating point has 32"},
         {22, 2, 0, "0 channels"},
         {22, 2, 6, "6 channels"},
         {24, 4, 0, "no samples a second"},
@@ -113,7 +114,8 @@ TEST_F(SoundTest, AnExtensibleFileIsReadByItsSubformat)
         {{.Encoding = Extensible, .Channels = 2, .Bits = 24, .ValidBits = 20, .ChannelMask = 3}, ""},
         {{.Encoding = Extensible, .Bits = 32, .ValidBits = 24}, ""},
         {{.Encoding = Extensible, .Bits = 8, .ValidBits = 8}, ""},
-        {{.Encoding = Extensible, .Bits = 32, .ValidBits = 32, .Subformat = 3}, "format 65534 holding format 3"},
+        {{.Encoding = Extensible, .Bits = 32, .ValidBits = 32, .Subformat = 3}, ""},
+        {{.Encoding = Extensible, .Bits = 64, .ValidBits = 64, .Subformat = 3}, "64 bits a sample"},
         {{.Encoding = Extensible, .Subformat = 2}, "format 65534 holding format 2"},
         {{.Encoding = Extensible, .IsStandardFamily = false},
          "format 65534 holding a subformat of no standard encoding"},
