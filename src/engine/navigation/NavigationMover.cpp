@@ -26,8 +26,8 @@ constexpr float ProbeSpacing = 0.5f;
 constexpr float LookAhead = 2;
 /// A way round holds while the push turns less than this, in degrees.
 constexpr float SamePushDegrees = 20;
-/// Nearer than this, it is where it was.
-constexpr float StillDistance = 1e-3f;
+/// In radii, how far it may creep along a wall that it found no way round before it looks again.
+constexpr float CreepReach = 0.1f;
 
 /// From the obstacle to `point`, along the ground; zero inside it.
 Vec3 AwayFrom(const Shape& obstacle, Vec3 point)
@@ -101,7 +101,7 @@ void NavigationMover::LookForWayRound(const NavigationMesh& mesh, Vec3 from, Vec
                                       std::span<const Vec3> offsets)
 {
     const Vec3 onward = glm::normalize(step);
-    const bool isStillStopped = stoppedAt_ && glm::distance(stoppedAt_->first, from) < StillDistance &&
+    const bool isStillStopped = stoppedAt_ && glm::distance(stoppedAt_->first, from) < Radius * CreepReach &&
                                 glm::dot(stoppedAt_->second, onward) >= std::cos(glm::radians(SamePushDegrees));
     if (isStillStopped)
         return;
@@ -171,6 +171,9 @@ float NavigationMover::SideClearance(Vec3 side, std::span<const Vec3> offsets) c
 
 void NavigationMover::OnEnable()
 {
+    // Put somewhere else, it starts afresh.
+    sidestep_.reset();
+    stoppedAt_.reset();
     Physics::ForgetContacts(Object());
 }
 

@@ -75,7 +75,8 @@ private:
     /// Kept from one move to the next, so that walking allocates nothing.
     std::vector<Vec3> bodyOffsets_;
     std::optional<Sidestep> sidestep_;
-    /// Where it last found no way round, and along what, so that a push held at a wall looks but once.
+    /// Where it last found no way round, and along what, so that a push held at a wall looks but once, or once in a
+    /// while as it creeps along a slanting one.
     std::optional<std::pair<Vec3, Vec3>> stoppedAt_;
 
     BOOST_DESCRIBE_CLASS(NavigationMover, (), (Radius, Bodies, BodyRadius, GoesRound), (), ())
