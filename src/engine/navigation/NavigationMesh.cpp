@@ -82,17 +82,29 @@ std::optional<Vec3> NavigationMesh::ClosestPoint(Vec3 point) const
     return place ? std::optional(place->Point) : std::nullopt;
 }
 
+std::optional<NavigationMesh::Place> NavigationMesh::Locate(Vec3 point) const
+{
+    const std::optional<Detour::Place> place = detour_->Locate(point);
+    return place ? std::optional(Place{place->Polygon, place->Point}) : std::nullopt;
+}
+
 Vec3 NavigationMesh::Slide(Vec3 from, Vec3 to) const
 {
-    const std::optional<Detour::Place> start = detour_->Locate(from);
-    if (!start)
-        return from;
-    Vec3 end = start->Point;
+    const std::optional<Place> start = Locate(from);
+    return start ? Flattened(Slide(*start, to).Point) : from;
+}
+
+NavigationMesh::Place NavigationMesh::Slide(const Place& from, Vec3 to) const
+{
+    Place end = from;
     std::array<dtPolyRef, 16> crossed{};
     int crossedCount = 0;
-    detour_->Query.moveAlongSurface(start->Polygon, &start->Point.x, &to.x, &detour_->Filter, &end.x, crossed.data(),
-                                    &crossedCount, crossed.size());
-    return Flattened(end);
+    detour_->Query.moveAlongSurface(static_cast<dtPolyRef>(from.Polygon), &from.Point.x, &to.x, &detour_->Filter,
+                                    &end.Point.x, crossed.data(), &crossedCount, crossed.size());
+    // The walk ends in the last polygon that it crossed.
+    if (crossedCount > 0)
+        end.Polygon = crossed[crossedCount - 1];
+    return end;
 }
 
 std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const

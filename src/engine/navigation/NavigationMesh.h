@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Shape.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,10 +31,19 @@ public:
     NavigationMesh(NavigationMesh&&) noexcept;
     ~NavigationMesh();
 
+    /// A point on the mesh with the polygon under it, from which a walk goes on without looking for it again.
+    struct Place
+    {
+        std::uint64_t Polygon = 0;
+        Vec3 Point;
+    };
+
     /// None when the mesh is nowhere near.
     std::optional<Vec3> ClosestPoint(Vec3 point) const;
+    std::optional<Place> Locate(Vec3 point) const;
     /// Where a short walk ends that slides along the walls in its way.
     Vec3 Slide(Vec3 from, Vec3 to) const;
+    Place Slide(const Place& from, Vec3 to) const;
     /// The corners of the shortest way, both ends included; empty when there is none. It knows no NavigationObstacle.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
 

@@ -17,10 +17,20 @@ namespace
 constexpr float Tolerance = 0.02f;
 /// A stride that gets less far than this share of its length has met something square on.
 constexpr float HeadOnShare = 0.25f;
-/// In radii, how far aside it looks for a way round what it met square on: enough to pass a post, not a wall.
-constexpr float RoundReach = 3;
-/// In radii, how far apart the looks along each side are.
-constexpr float ProbeSpacing = 0.25f;
+/// What is blocked over less than this across the way, it goes round: about the width of a squad of four. Its
+/// middle meets the thing WallMargin earlier on either side.
+constexpr float WidestPost = 3;
+/// In radii, how far aside it goes round the end of anything, however wide: a squad so little past the end of a wall
+/// is mostly clear of it.
+constexpr float SlipReach = 1.5f;
+/// In radii, how far apart the looks along each side are: a stride.
+constexpr float ProbeSpacing = 0.5f;
+/// In strides, how far on it looks from each place aside.
+constexpr float LookAhead = 2;
+/// A way round holds while the push turns less than this, in degrees.
+constexpr float SamePushDegrees = 20;
+/// In radii, how far it may creep along a wall that it found no way round before it looks again.
+constexpr float CreepReach = 0.1f;
 
 /// From the obstacle to `point`, along the ground; zero inside it.
 Vec3 AwayFrom(const Shape& obstacle, Vec3 point)
@@ -46,11 +56,23 @@ void NavigationMover::Move(Vec3 offset)
     const Vec3 step = walk / static_cast<float>(std::max(strides, 1));
     for (int stride = 0; stride < strides; ++stride)
     {
+        if (const std::optional<Vec3> aside = SidestepStride(step))
+        {
+            const Vec3 next = Stepped(mesh.get(), position, *aside, offsets);
+            const float gone = glm::dot(next - position, sidestep_->Aside);
+            sidestep_->Left -= gone;
+            // A side that it can't walk along after all leads nowhere.
+            if (sidestep_->Left <= 0 || gone < glm::length(step) * HeadOnShare)
+                sidestep_.reset();
+            position = next;
+            continue;
+        }
+        sidestep_.reset();
         const Vec3 next = Stepped(mesh.get(), position, step, offsets);
-        const Vec3 round = glm::length(next - position) < glm::length(step) * HeadOnShare
-                               ? StepRound(mesh.get(), position, step, next - position, offsets)
-                               : Vec3();
-        position = round == Vec3() ? next : Stepped(mesh.get(), position, round, offsets);
+        // The way round is taken from the next stride on, so that no stride costs more than two.
+        if (GoesRound && mesh && glm::length(next - position) < glm::length(step) * HeadOnShare)
+            LookForWayRound(*mesh, position, step, next - position, offsets);
+        position = next;
     }
     Object().SetPosition(position);
 }
@@ -71,44 +93,91 @@ Vec3 NavigationMover::Stepped(const NavigationMesh* mesh, Vec3 from, Vec3 step, 
     return from;
 }
 
-Vec3 NavigationMover::StepRound(const NavigationMesh* mesh, Vec3 from, Vec3 step, Vec3 lean,
-                                std::span<const Vec3> offsets) const
+std::optional<Vec3> NavigationMover::SidestepStride(Vec3 step) const
 {
-    const Vec3 left = Vec3(-step.z, 0, step.x);
+    if (!sidestep_ || glm::dot(NormalizedOrZero(step), sidestep_->Onward) < std::cos(glm::radians(SamePushDegrees)))
+        return std::nullopt;
+    return sidestep_->Aside * glm::length(step);
+}
+
+void NavigationMover::LookForWayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step, Vec3 lean,
+                                      std::span<const Vec3> offsets)
+{
+    const Vec3 onward = glm::normalize(step);
+    const bool isStillStopped = stoppedAt_ && glm::distance(stoppedAt_->first, from) < Radius * CreepReach &&
+                                glm::dot(stoppedAt_->second, onward) >= std::cos(glm::radians(SamePushDegrees));
+    if (isStillStopped)
+        return;
+    sidestep_ = WayRound(mesh, from, step, lean, offsets);
+    stoppedAt_.reset();
+    if (!sidestep_)
+        stoppedAt_.emplace(from, onward);
+}
+
+std::optional<NavigationMover::Sidestep> NavigationMover::WayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step,
+                                                                   Vec3 lean, std::span<const Vec3> offsets) const
+{
+    const std::optional<NavigationMesh::Place> start = mesh.Locate(from);
+    if (!start)
+        return std::nullopt;
+    const Vec3 onward = glm::normalize(step);
+    const Vec3 left(-onward.z, 0, onward.x);
     const std::array sides = glm::dot(lean, left) >= 0 ? std::array{left, -left} : std::array{-left, left};
-    const Vec3 unit = glm::normalize(step);
-    std::array beside{from, from};
-    std::array isOpen{true, true};
     const float spacing = Radius * ProbeSpacing;
-    const int probes = FloorToInt(std::ceil(RoundReach / ProbeSpacing));
-    for (int probe = 0; probe < probes; ++probe)
+    const float widest = WidestPost + 2 * NavigationMesh::WallMargin;
+
+    struct Look
     {
-        // Each side is walked a little further, until a stride onward from there gets nearly its whole way.
-        std::optional<std::size_t> best;
-        float bestOnward = spacing * (1 - HeadOnShare);
-        for (std::size_t side = 0; side < sides.size(); ++side)
+        NavigationMesh::Place At;
+        /// Sideways, so far.
+        float Gone = 0;
+        bool IsOpen = true;
+        bool LeadsOn = false;
+    };
+    std::array looks{Look{*start}, Look{*start}};
+    // A look at a time to each side, until one leads on and the other has ended, by leading on or at a side wall.
+    // Walked along a slanting wall, a look gets less far sideways: twice as many are enough for it.
+    const int mostLooks = 2 * FloorToInt(std::ceil(widest / spacing));
+    for (int count = 0; count < mostLooks; ++count)
+    {
+        Look& look = looks[count % 2];
+        Look& other = looks[(count + 1) % 2];
+        // On the mesh a lamp at the end of a hedge looks like the end of a wall: near enough, it slips round either.
+        if (look.LeadsOn && (other.LeadsOn || !other.IsOpen || look.Gone <= SlipReach * Radius))
         {
-            if (!isOpen[side])
-                continue;
-            const Vec3 next = Stepped(mesh, beside[side], glm::normalize(sides[side]) * spacing, offsets);
-            // A side that it cannot walk along leads nowhere.
-            isOpen[side] = glm::length(next - beside[side]) >= spacing * HeadOnShare;
-            beside[side] = next;
-            const float onward = glm::dot(Stepped(mesh, next, unit * spacing, offsets) - next, unit);
-            if (isOpen[side] && onward > bestOnward)
-            {
-                best = side;
-                bestOnward = onward;
-            }
+            const Vec3 aside = sides[count % 2];
+            return Sidestep{onward, aside, look.Gone + SideClearance(aside, offsets)};
         }
-        if (best)
-            return sides[*best];
+        if (look.Gone + other.Gone >= widest)
+            return std::nullopt;
+        if (!look.IsOpen || look.LeadsOn)
+            continue;
+        const NavigationMesh::Place next = mesh.Slide(look.At, look.At.Point + sides[count % 2] * spacing);
+        const float gone = glm::dot(next.Point - look.At.Point, sides[count % 2]);
+        look.At = next;
+        look.Gone += std::max(gone, 0.0f);
+        look.IsOpen = gone >= spacing * HeadOnShare;
+        // Two strides, so that a slanting wall that leads into a corner does not count.
+        const NavigationMesh::Place ahead = mesh.Slide(next, next.Point + onward * (LookAhead * spacing));
+        look.LeadsOn =
+            look.IsOpen && glm::dot(ahead.Point - next.Point, onward) >= LookAhead * spacing * (1 - HeadOnShare);
     }
-    return {};
+    return std::nullopt;
+}
+
+float NavigationMover::SideClearance(Vec3 side, std::span<const Vec3> offsets) const
+{
+    float farthest = 0;
+    for (const Vec3& offset : offsets)
+        farthest = std::max(farthest, -glm::dot(offset, side));
+    return std::max(farthest - BodyReach(), 0.0f) + Tolerance;
 }
 
 void NavigationMover::OnEnable()
 {
+    // Put somewhere else, it starts afresh.
+    sidestep_.reset();
+    stoppedAt_.reset();
     Physics::ForgetContacts(Object());
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/physics/Collider.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -21,9 +23,13 @@ public:
     /// mesh, so that no body of `BodyRadius` is drawn inside a wall.
     std::vector<Handle<SceneObject>> Bodies;
     float BodyRadius = 0.4f;
+    /// Whether it goes round a post that it meets square on. Off, it only slides.
+    bool GoesRound = true;
 
-    /// Slides along walls and obstacles, and round a post that it meets square on, on the side where the way round is
-    /// shorter; the ground decides the height. Does nothing while disabled.
+    /// Slides along walls and obstacles; the ground decides the height. What it meets square on, it goes round by the
+    /// nearer side that leads on, if that is blocked over less than about a squad's width across its way (a post, a
+    /// lamp or a bollard) or leads on within 1.5 radii. Pushed square at a wall farther from its end, it stops. Does
+    /// nothing while disabled.
     void Move(Vec3 offset);
 
 protected:
@@ -31,11 +37,28 @@ protected:
     void OnDisable() override;
 
 private:
+    /// A way round what it met square on: so far sideways, and then on.
+    struct Sidestep
+    {
+        /// Of length 1, along the ground.
+        Vec3 Onward;
+        Vec3 Aside;
+        float Left = 0;
+    };
+
     /// Where one stride from `from` ends; `from` when it would lead into an obstacle or swing a body out.
     Vec3 Stepped(const NavigationMesh* mesh, Vec3 from, Vec3 step, std::span<const Vec3> offsets) const;
-    /// The stride turned square towards the nearer way round what stops it, or zero when neither side is near. On a
-    /// tie it takes the side to which the blocked stride slid a little, its `lean`.
-    Vec3 StepRound(const NavigationMesh* mesh, Vec3 from, Vec3 step, Vec3 lean, std::span<const Vec3> offsets) const;
+    /// The stride that follows the way round, if one is under way along `step`.
+    std::optional<Vec3> SidestepStride(Vec3 step) const;
+    /// After a stride from `from` that got nearly nowhere.
+    void LookForWayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step, Vec3 lean, std::span<const Vec3> offsets);
+    /// Looks to both sides of `from` for the nearer place from which a stride along `step` leads on, with the middle
+    /// alone, which costs a few short walks on the mesh. On a tie it takes the side of its `lean`. None when the way
+    /// is blocked over too wide a stretch, as by a wall.
+    std::optional<Sidestep> WayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step, Vec3 lean,
+                                     std::span<const Vec3> offsets) const;
+    /// How far beyond the middle's way the bodies reach to that side, less what they may overstep the mesh by.
+    float SideClearance(Vec3 side, std::span<const Vec3> offsets) const;
     Vec3 PushedClear(Vec3 point) const;
     /// How much nearer than `Radius` the nearest obstacle is.
     float IntrusionAt(Vec3 point) const;
@@ -52,8 +75,12 @@ private:
 
     /// Kept from one move to the next, so that walking allocates nothing.
     std::vector<Vec3> bodyOffsets_;
+    std::optional<Sidestep> sidestep_;
+    /// Where it last found no way round, and along what, so that a push held at a wall looks but once, or once in a
+    /// while as it creeps along a slanting one.
+    std::optional<std::pair<Vec3, Vec3>> stoppedAt_;
 
-    BOOST_DESCRIBE_CLASS(NavigationMover, (), (Radius, Bodies, BodyRadius), (), ())
+    BOOST_DESCRIBE_CLASS(NavigationMover, (), (Radius, Bodies, BodyRadius, GoesRound), (), ())
 };
 
 /// While it runs, its object's collider stops movers. The crowd walks through it.

@@ -12,7 +12,8 @@ public:
 protected:
     /// Only the squad turns, and only during a run.
     static bool CanTurn(const engine::SceneObject& other);
-    /// Replaces a turn that is under way.
+    /// Turns the squad at once, or when 3 s have passed since the last turn began, so that the view never swings to and
+    /// fro. A turn that waits gives way to the next; to where the squad already heads, none is needed.
     static void Turn(engine::SceneObject& squad, float yaw);
     static int PlayingSectorLevel();
 

@@ -4,6 +4,8 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "support/engine/SceneTest.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -11,10 +13,12 @@ using testing::ThrowsMessage;
 namespace
 {
 
-/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4. A lamp post stands at (12, -10).
+/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4. A lamp post stands at (12, -10), and
+/// another at (-17.5, -5), so near the side of the yard that no squad passes between them.
 constexpr std::string_view Yards = R"({"Children": [
   {"Components": {"BoxCollider": {"Center": [0, -0.5, 10], "Size": [40, 1, 60]}, "NavigationGround": {}}},
   {"Position": [12, 1.5, -10], "Components": {"BoxCollider": {"Size": [0.6, 3, 0.6]}, "NavigationBlocker": {}}},
+  {"Position": [-17.5, 1.5, -5], "Components": {"BoxCollider": {"Size": [0.6, 3, 0.6]}, "NavigationBlocker": {}}},
   {"Position": [-12, 2, 10], "Scale": [16, 4, 1], "Components": {"BoxCollider": {}, "NavigationBlocker": {}}},
   {"Position": [12, 2, 10], "Rotation": [0, 90, 0], "Layer": "Building",
    "Components": {"BoxCollider": {"Size": [1, 4, 16]}, "NavigationBlocker": {}, "NoConcernOfTheBake": {"A": 1}}},
@@ -37,6 +41,24 @@ protected:
     }
 
     Vec3 Position() const { return mover->Object().Position(); }
+
+    /// The squad's diamond.
+    void AddSquad()
+    {
+        for (const Vec3& place : {Vec3(0, 0, 0.6f), Vec3(-1.1f, 0, -0.4f), Vec3(1.1f, 0, -0.4f), Vec3(0, 0, -1.5f)})
+        {
+            SceneObject& body = scene.Create("Body", &mover->Object());
+            body.SetLocalPosition(place);
+            mover->Bodies.emplace_back(&body);
+        }
+    }
+
+    /// At six units a second, at 60 frames a second.
+    void Push(Vec3 direction, float seconds)
+    {
+        for (int frame = RoundToInt(seconds / FrameSeconds); frame > 0; --frame)
+            mover->Move(direction * 0.1f);
+    }
 
     NavigationMover* mover = nullptr;
 };
@@ -89,13 +111,7 @@ TEST_F(NavigationMoverTest, GoesRoundAPostThatItMeetsSquareOnBySideNearerItsWayA
 {
     constexpr Vec3 Post{12, 0, -10};
     constexpr float PostHalfWidth = 0.3f;
-    // The squad's diamond.
-    for (const Vec3& place : {Vec3(0, 0, 0.6f), Vec3(-1.1f, 0, -0.4f), Vec3(1.1f, 0, -0.4f), Vec3(0, 0, -1.5f)})
-    {
-        SceneObject& body = scene.Create("Body", &mover->Object());
-        body.SetLocalPosition(place);
-        mover->Bodies.emplace_back(&body);
-    }
+    AddSquad();
     for (const float aside : {-0.4f, 0.4f})
     {
         SCOPED_TRACE(aside);
@@ -113,6 +129,36 @@ TEST_F(NavigationMoverTest, GoesRoundAPostThatItMeetsSquareOnBySideNearerItsWayA
         EXPECT_GT(Position().z, Post.z + NavigationMesh::WallMargin);
         EXPECT_GT((Position().x - Post.x) * aside, 0);
     }
+}
+
+TEST_F(NavigationMoverTest, GoesRoundAPostBesideTheSideOfTheYardByTheOpenSide)
+{
+    AddSquad();
+    // Between the post and the side, and in front of the post.
+    for (const float x : {-18.5f, -17.5f, -16.5f})
+    {
+        SCOPED_TRACE(x);
+        mover->Object().SetPosition({x, 0, -12});
+        Push(WorldForward, 3);
+        EXPECT_GT(Position().z, -5 + NavigationMesh::WallMargin);
+    }
+}
+
+TEST_F(NavigationMoverTest, StopsWhenPushedSquareAtAWallHoweverNearAnOpenGate)
+{
+    AddSquad();
+    scene.FindObject("Door")->SetActive(false);
+    for (const bool goesRound : {true, false})
+        // The mesh lets the middle through from about x = -3.2 to 3.2: from 1.8 nearer, it slips round the wall's end.
+        for (const float x : {-12.0f, -7.0f, -6.0f, -5.5f, 5.5f, 7.0f})
+        {
+            SCOPED_TRACE(fmt::format("from x = {}, going round {}", x, goesRound));
+            mover->GoesRound = goesRound;
+            mover->Object().SetPosition({x, 0, 5});
+            Push(WorldForward, 3);
+            EXPECT_NEAR(Position().x, x, 0.1f);
+            EXPECT_LT(Position().z, 9.5f - NavigationMesh::WallMargin + 0.45f);
+        }
 }
 
 TEST_F(NavigationMoverTest, PassesAnOpenGateButNotWhileDisabled)

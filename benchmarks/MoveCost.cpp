@@ -1,0 +1,86 @@
+#include "Figures.h"
+#include "engine/navigation/NavigationMover.h"
+#include "game/scene/GameManager.h"
+#include "game/scene/PlayerController.h"
+#include "support/game/HeadlessGame.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+using namespace engine;
+
+namespace
+{
+
+constexpr int Trials = 300;
+/// A second of pushing at 60 frames a second, from the same start each trial.
+constexpr int FramesPerTrial = 60;
+/// Six units a second.
+constexpr float Stride = 0.1f;
+
+/// A place in the city and the way that the squad is pushed from there.
+struct Push
+{
+    std::string_view Name;
+    Vec3 Start;
+    Vec3 Direction;
+};
+
+/// In the high street, the park and the passage between them; the park's first lantern stands at (13.5, 135).
+constexpr std::array Pushes{
+    Push{"open", {0, 0, 130}, {0, 0, 1}},        Push{"along_wall", {6, 0, 115}, {0.7071f, 0, 0.7071f}},
+    Push{"into_wall", {6, 0, 115}, {1, 0, 0}},   Push{"round_lamp", {9, 0, 135}, {1, 0, 0}},
+    Push{"lamp_corner", {9, 0, 134}, {1, 0, 0}},
+};
+
+/// Milliseconds for one trial of Moves, the walk's own.
+double TrialMilliseconds(NavigationMover& mover, const Push& push)
+{
+    mover.SetEnabled(false);
+    mover.Object().SetPosition(push.Start);
+    mover.SetEnabled(true);
+    return Milliseconds([&] {
+        for (int frame = 0; frame < FramesPerTrial; ++frame)
+            mover.Move(push.Direction * Stride);
+    });
+}
+
+const Scenario MoveCost("move_cost", [] {
+    HeadlessGame game;
+    game.LaunchToLobby();
+    game.Tap("PlayButton");
+    PlayerController& squad = *PlayerController::Instance();
+    // The whole squad, whose bodies the mover keeps out of the walls, with the gate to the park open.
+    squad.CurrentUnitCount = static_cast<int>(squad.PlayerUnits.size());
+    squad.OnUnitChange(false);
+    GameManager::Instance()->SectorSetting(3);
+    game.Run(1);
+    NavigationMover& mover = *squad.PlayerAgent;
+    mover.Object().SetEulerAngles({0, 90, 0});
+
+    double worst = 0;
+    for (const Push& push : Pushes)
+    {
+        // Turn by turn, so that whatever else the machine is doing slows both alike.
+        std::vector<double> plain;
+        std::vector<double> round;
+        for (int trial = 0; trial < Trials; ++trial)
+        {
+            mover.GoesRound = false;
+            plain.push_back(TrialMilliseconds(mover, push));
+            mover.GoesRound = true;
+            round.push_back(TrialMilliseconds(mover, push));
+        }
+        const double microseconds = Median(round) * 1000 / FramesPerTrial;
+        const double ratio = Median(round) / Median(plain);
+        Report(fmt::format("move_us_{}", push.Name), microseconds, "us");
+        Report(fmt::format("move_cost_ratio_{}", push.Name), ratio, "x");
+        worst = std::max(worst, ratio);
+    }
+    Report("move_cost_ratio", worst, "x", AtMost(2));
+});
+
+} // namespace

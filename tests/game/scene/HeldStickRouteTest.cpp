@@ -1,0 +1,151 @@
+#include "engine/navigation/NavigationMesh.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "game/scene/GateController.h"
+#include "support/game/RunTest.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+using namespace engine;
+
+namespace
+{
+
+/// Walks the city as a thumb holds the stick: in one of eight directions, the nearest to the way ahead, kept until
+/// another is nearer, and not steered round what stands in the way. Stopped square at a wall, it moves a notch
+/// towards the way, as a player's does; a pocket is a place that holds the squad even so.
+class HeldStickRouteTest : public RunTest
+{
+protected:
+    /// So long without getting a stride further is a pocket.
+    static constexpr float StuckSeconds = 2;
+    /// After so long standing, the thumb tries the next notch.
+    static constexpr float NotchSeconds = 0.5f;
+
+    static Vec3 PastGate(int sector, float distance)
+    {
+        const SceneObject& gate = Flow().SectorGates[sector - 1]->Object();
+        return gate.Position() + gate.Forward() * distance;
+    }
+
+    /// Holds the stick so, in the view's axes, for so long, and says where the squad ends.
+    Vec3 Hold(Vec2 stick, float seconds)
+    {
+        game.PushStick(stick);
+        game.Run(seconds);
+        return Squad().Object().Position();
+    }
+
+    /// False, with the place in `StuckAt`, if the squad stands still for StuckSeconds on the way there.
+    bool WalkTo(Vec3 destination, float lookAhead)
+    {
+        constexpr float Reached = 1.5f;
+        constexpr float LimitSeconds = 90;
+        Vec3 lastProgress = Squad().Object().Position();
+        float still = 0;
+        for (float seconds = 0; seconds < LimitSeconds; seconds += game.FrameSeconds)
+        {
+            const Vec3 place = Squad().Object().Position();
+            if (glm::length(Flattened(destination - place)) < Reached)
+                return true;
+            if (glm::length(Flattened(place - lastProgress)) > Squad().Speed * NotchSeconds / 4)
+            {
+                lastProgress = place;
+                still = 0;
+                notched_.reset();
+            }
+            if ((still += game.FrameSeconds) > StuckSeconds)
+            {
+                StuckAt = place;
+                return false;
+            }
+            Aim(Ahead(place, destination, lookAhead) - place, still > NotchSeconds);
+            game.Step();
+        }
+        StuckAt = Squad().Object().Position();
+        return false;
+    }
+
+    Vec3 StuckAt;
+
+private:
+    /// The point so far along the shortest way.
+    static Vec3 Ahead(Vec3 place, Vec3 destination, float distance)
+    {
+        const std::vector<Vec3> way = NavigationSurface::ActiveMesh()->FindPath(place, destination);
+        for (std::size_t i = 1; i < way.size(); ++i)
+        {
+            const float length = glm::length(Flattened(way[i] - way[i - 1]));
+            if (distance <= length)
+                return way[i - 1] + (way[i] - way[i - 1]) * (distance / length);
+            distance -= length;
+        }
+        return destination;
+    }
+
+    /// Snapped to an eighth of a turn in the view's axes, or with `isStopped` to the one after it towards the way.
+    void Aim(Vec3 direction, bool isStopped)
+    {
+        constexpr float Eighth = std::numbers::pi_v<float> / 4;
+        const SceneObject& view = Squad().Object();
+        const Vec2 stick(glm::dot(direction, view.Right()), glm::dot(direction, view.Forward()));
+        if (stick == Vec2())
+            return;
+        const float exact = std::atan2(stick.y, stick.x) / Eighth;
+        if (isStopped && !notched_)
+        {
+            const float notch = exact > std::round(exact) ? std::ceil(exact) : std::floor(exact);
+            notched_ = Vec2(std::cos(notch * Eighth), std::sin(notch * Eighth));
+        }
+        const float notch = std::round(exact);
+        const Vec2 held = notched_.value_or(Vec2(std::cos(notch * Eighth), std::sin(notch * Eighth)));
+        if (held != held_)
+            game.PushStick(held_ = held);
+    }
+
+    Vec2 held_;
+    /// Kept from the stop until the squad gets on.
+    std::optional<Vec2> notched_;
+};
+
+TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHeldAlongTheWayNeverStoppingAtAPost)
+{
+    StartOver(4);
+    Ui().OnAddTimer(2000);
+    for (const float lookAhead : {3.0f})
+    {
+        SCOPED_TRACE(fmt::format("looking {} ahead", lookAhead));
+        MoveSquadTo(Flow().StartPoint->Position());
+        for (int sector = 2; sector <= LastSectorLevel; ++sector)
+        {
+            Flow().SectorSetting(sector);
+            ASSERT_TRUE(WalkTo(PastGate(sector, 3), lookAhead))
+                << fmt::format("into sector {}: stuck at ({:.1f}, {:.1f})", sector, StuckAt.x, StuckAt.z);
+        }
+        for (int sector = LastSectorLevel; sector >= 2; --sector)
+            ASSERT_TRUE(WalkTo(PastGate(sector, -3), lookAhead))
+                << fmt::format("out of sector {}: stuck at ({:.1f}, {:.1f})", sector, StuckAt.x, StuckAt.z);
+    }
+}
+
+} // namespace
+
+TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOfTheHedge)
+{
+    constexpr Vec3 Lantern{13.5f, 0, 135};
+    constexpr float ParkHeading = 90;
+    StartOver(4);
+    Flow().SectorSetting(3);
+    // From the side of the passage to beyond the lantern's far side.
+    for (const float z : {133.5f, 134.0f, 134.5f, 135.0f, 136.0f, 137.0f})
+    {
+        SCOPED_TRACE(z);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo({4, 0, z});
+        EXPECT_GT(Hold({0, 1}, 4).x, Lantern.x + 4);
+        game.ReleaseStick();
+    }
+}
