@@ -84,10 +84,11 @@ float WoundsOfOneShot(HeadlessGame& game, WeaponDetailType weapon, float distanc
         SecondsToFire);
     if (!hasFired)
         throw std::runtime_error(fmt::format("{} does not fire at {}", EnumName(weapon), distance));
+    const int pulls = IsFlameWeapon(weapon) ? 1 : stock - Weapon().BulletCount;
     Weapon().FireDistance = 0;
     game.Run(SecondsToSettle);
     Equip(WeaponDetailType::OneHandGun);
-    return Wounds(zombie);
+    return Wounds(zombie) / static_cast<float>(pulls);
 }
 
 float WoundsOfSteadyFire(HeadlessGame& game, WeaponDetailType weapon, float distance, float seconds)
