@@ -188,6 +188,26 @@ TEST_F(WeaponsTest, AFlameBurnsASecondOfFuelASecondAndGoesOutWithTheLast)
     EXPECT_EQ(World().Count<FlameThrowerComponent>(), 0);
 }
 
+TEST_F(WeaponsTest, AFlameBurnsAsLongAfterItsTargetDiesAtEveryFrameRate)
+{
+    Ui().OnTimerControl(false);
+    const auto fuelOfTheGrace = [&](int rate) {
+        game.FrameSeconds = 1.0f / static_cast<float>(rate);
+        Clear();
+        Equip(FlameThrower);
+        const ecs::Entity zombie = Place({.Position = {0, 0, 5}});
+        game.Run(1);
+        Kill(zombie);
+        const float fuel = Weapon().FlameThrowerRemainTime;
+        EXPECT_TRUE(game.RunUntil([] { return World().Count<FlameThrowerComponent>() == 0; }, 2)) << rate;
+        return fuel - Weapon().FlameThrowerRemainTime;
+    };
+    const float atSixty = fuelOfTheGrace(60);
+    EXPECT_GT(atSixty, 0);
+    for (const int rate : {10, 15, 20, 24, 30, 45, 50, 120, 240})
+        EXPECT_NEAR(fuelOfTheGrace(rate), atSixty, 1) << rate << " frames a second";
+}
+
 TEST_F(WeaponsTest, PickedUpGunSurvivesTheLastFlameFrame)
 {
     Equip(FlameThrower);
