@@ -4,10 +4,20 @@
 
 #include <gmock/gmock.h>
 
-TEST(WholeRoute, AFullyUpgradedSquadWalksThroughEveryGateToTheSecondBossOfTheLastSector)
+namespace
+{
+
+/// At the frames a second that the game holds, and at the thirty of a slower phone.
+class WholeRouteTest : public testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+TEST_P(WholeRouteTest, AFullyUpgradedSquadWalksThroughEveryGateToTheSecondBossOfTheLastSector)
 {
     HeadlessGame game;
-    game.FrameSeconds = 1.0f / 60;
+    game.FrameSeconds = 1.0f / static_cast<float>(GetParam());
     game.LaunchToLobby();
     Battlefield::BuyEverything();
     Autopilot pilot(game);
@@ -27,3 +37,5 @@ TEST(WholeRoute, AFullyUpgradedSquadWalksThroughEveryGateToTheSecondBossOfTheLas
     EXPECT_TRUE(hasMetSecondBoss());
     EXPECT_TRUE(manager.IsPlayingGame);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, WholeRouteTest, testing::Values(60, 30));

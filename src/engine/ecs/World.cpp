@@ -11,7 +11,7 @@ void World::Update(float seconds)
     nextFrameCommands_.Playback();
     Run(SystemGroup::Initialization, seconds);
     unstepped_ += seconds;
-    for (; unstepped_ >= FixedStep; unstepped_ -= FixedStep)
+    for (stepsThisFrame_ = 0; unstepped_ >= FixedStep; unstepped_ -= FixedStep, ++stepsThisFrame_)
         Run(SystemGroup::FixedStep, FixedStep);
     Run(SystemGroup::Transform, seconds);
     Run(SystemGroup::Default, seconds);

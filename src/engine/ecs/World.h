@@ -64,6 +64,8 @@ public:
     float DeltaTime() const { return deltaTime_; }
     /// How far game time has run ahead of the last fixed step, from 0 to 1 of a step.
     float StepFraction() const { return static_cast<float>(unstepped_ / FixedStep); }
+    /// How many fixed steps this frame has run: one at 60 frames a second, several below, none in some frames above.
+    int StepsThisFrame() const { return stepsThisFrame_; }
 
     /// Played back when the running system's update ends.
     CommandBuffer& Commands() { return commands_; }
@@ -85,6 +87,7 @@ private:
     CommandBuffer nextFrameCommands_{*this};
     float deltaTime_ = 0;
     double unstepped_ = 0;
+    int stepsThisFrame_ = 0;
 };
 
 } // namespace engine::ecs

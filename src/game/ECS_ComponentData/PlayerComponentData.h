@@ -54,7 +54,8 @@ struct UnitActionComponent
     engine::ecs::Entity TargetEntity;
     /// Shots of the current burst.
     int FireCount = 0;
-    /// Since the last shot; with a flame weapon, since the last living target.
+    /// Since the last shot; with a flame weapon, since the last frame that saw a living target. Both run in fixed
+    /// steps.
     float FireRateAccumTime = 0;
     /// Since the last hit.
     float TakeHitAccumTime = 0;
@@ -62,7 +63,7 @@ struct UnitActionComponent
     float TakeDamage = 0;
     /// Without a living target.
     float LookatSafeAccumTime = 0;
-    /// Since the target died.
+    /// Since the target died, in fixed steps.
     float SafeFireAccumTime = 0;
     /// The turn to a new target has yet to begin.
     bool IsChangeTarget = false;

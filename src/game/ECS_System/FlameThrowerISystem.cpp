@@ -70,6 +70,8 @@ void FlameThrowerISystem::UpdateBurning(World& world, UnitActionComponent& unit,
 
     const auto* target = world.Find<ZombieComponent>(unit.TargetEntity);
     const bool hasTarget = target && target->IsAlive();
-    unit.FireRateAccumTime = hasTarget ? 0 : unit.FireRateAccumTime + world.DeltaTime();
+    // The grace runs in FlameThrowerFuelSystem, a fixed step at a time.
+    if (hasTarget)
+        unit.FireRateAccumTime = 0;
     unit.IsFlameThrowerActive = hasTarget || unit.FireRateAccumTime <= GameDataComponent.FlameThrowerExtraTime;
 }

@@ -93,11 +93,16 @@ void GunFireSpawnerISystem::Work(World& world)
     if (!IsLoadPool)
         RegisterPools(world);
 
-    // Asked for each soldier: the one who spends the last bullet changes the weapon of all.
-    world.Each<UnitActionComponent>([&](UnitActionComponent& unit) {
-        if (!IsFlameWeapon(weapon->WeaponDataType))
-            UpdateSoldier(world, unit, *weapon);
-    });
+    // The clocks count the fixed steps of the frame, so that a soldier fires as often at any frame rate. The shots
+    // that fall due leave here, once the soldiers have turned for the frame, from the muzzles where they are seen.
+    for (int step = 0; step < world.StepsThisFrame(); ++step)
+    {
+        // Asked for each soldier: the one who spends the last bullet changes the weapon of all.
+        world.Each<UnitActionComponent>([&](UnitActionComponent& unit) {
+            if (!IsFlameWeapon(weapon->WeaponDataType))
+                UpdateSoldier(world, unit, *weapon);
+        });
+    }
 }
 
 void GunFireSpawnerISystem::RegisterPools(World& world)
@@ -112,7 +117,7 @@ void GunFireSpawnerISystem::RegisterPools(World& world)
 void GunFireSpawnerISystem::UpdateSoldier(World& world, UnitActionComponent& unit,
                                           PlayerEquipedWeaponData& weapon) const
 {
-    unit.FireRateAccumTime += world.DeltaTime();
+    unit.FireRateAccumTime += World::FixedStep;
     const std::optional<Vec3> aimPoint = TrackTarget(world, unit);
     if (!aimPoint)
         return;
@@ -127,7 +132,7 @@ std::optional<Vec3> GunFireSpawnerISystem::TrackTarget(World& world, UnitActionC
     const auto* corpse = world.Find<ZombieDeadComponent>(unit.TargetEntity);
     if (!zombie && !corpse)
         return std::nullopt;
-    unit.SafeFireAccumTime = zombie ? 0 : unit.SafeFireAccumTime + world.DeltaTime();
+    unit.SafeFireAccumTime = zombie ? 0 : unit.SafeFireAccumTime + World::FixedStep;
     if (unit.SafeFireAccumTime >= GameDataComponent.FireRateSafeTime)
         return std::nullopt;
     return zombie ? zombie->CurrentPosition : corpse->CurrentPosition;

@@ -7,8 +7,9 @@
 
 struct UnitActionComponent;
 
-/// Fires the soldiers' guns and launchers at their targets. Its first job is to hand the shots that the battle scene
-/// holds ready to the effect pools.
+/// Fires the soldiers' guns and launchers at their targets. It runs once a frame, after the soldiers have turned, but
+/// times the shots in the fixed steps that the frame has run, so that a gun fires as often at any frame rate. Its
+/// first job is to hand the shots that the battle scene holds ready to the effect pools.
 class GunFireSpawnerISystem : public TunedSystem
 {
 private:
@@ -24,6 +25,7 @@ private:
 
     void Work(engine::ecs::World& world) override;
     void RegisterPools(engine::ecs::World& world);
+    /// One fixed step of the soldier's clocks, and the shot if one falls due in it.
     void UpdateSoldier(engine::ecs::World& world, UnitActionComponent& unit, PlayerEquipedWeaponData& weapon) const;
     /// Where the target is, or for a moment after its death where it fell.
     std::optional<engine::Vec3> TrackTarget(engine::ecs::World& world, UnitActionComponent& unit) const;

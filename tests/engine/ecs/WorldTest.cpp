@@ -107,18 +107,19 @@ TEST(World, ASingletonStaysPutWhileTheWorldChangesAroundIt)
     EXPECT_EQ(number->Value, 2);
 }
 
-TEST(World, TheFixedStepCatchesUpAndAFailingSystemStopsNoOther)
+TEST(World, TheFixedStepCatchesUpCountingItsStepsAndAFailingSystemStopsNoOther)
 {
     World world;
     std::string order;
-    world.AddSystem<Script>(SystemGroup::Default, [&](World&) { order += "d"; });
+    world.AddSystem<Script>(SystemGroup::Default,
+                            [&](World& it) { order += "d" + std::to_string(it.StepsThisFrame()); });
     world.AddSystem<Script>(SystemGroup::Transform, [](World& it) { it.Require<Number>({}); });
     world.AddSystem<Script>(SystemGroup::FixedStep,
                             [&](World& it) { order += it.DeltaTime() == it.FixedStep ? "f" : "?"; });
 
     for (const float steps : {0.5f, 0.75f, 3.0f})
         world.Update(steps * World::FixedStep);
-    EXPECT_EQ(order, "dfdfffd");
+    EXPECT_EQ(order, "d0fd1fffd3");
     EXPECT_EQ(TestLog::Get().TakeErrors().size(), 3u);
 }
 

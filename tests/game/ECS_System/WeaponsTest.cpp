@@ -77,11 +77,13 @@ TEST_F(WeaponsTest, GunsFireAtThePaceAndWithThePelletsOfTheirRows)
         ASSERT_TRUE(game.RunUntil([&] { return Stock() < stock; }, 2));
         EXPECT_EQ(World().Count<EffectMoving>(), row.FIRE_COUNT);
 
-        // A wait lasts a whole number of frames.
-        const auto inFrames = [&](float seconds) { return std::ceil(seconds / game.FrameSeconds) * game.FrameSeconds; };
-        const float interval = inFrames(Squad().GetCalculatedFireRate() / (row.SINGLE_FIRE_POINT ? 1.0f : 2.0f));
+        // A wait lasts a whole number of fixed steps.
+        const auto inSteps = [](float seconds) {
+            return std::ceil(seconds / ecs::World::FixedStep) * ecs::World::FixedStep;
+        };
+        const float interval = inSteps(Squad().GetCalculatedFireRate() / (row.SINGLE_FIRE_POINT ? 1.0f : 2.0f));
         const auto burst = static_cast<float>(row.BURST_FIRE_COUNT);
-        const float mean = burst > 1 ? (interval * (burst - 1) + inFrames(row.BURST_FIRE_RATE)) / burst : interval;
+        const float mean = burst > 1 ? (interval * (burst - 1) + inSteps(row.BURST_FIRE_RATE)) / burst : interval;
         game.Run(Seconds);
         EXPECT_NEAR(stock - 1 - Stock(), Seconds / mean, 1 + 0.15f * Seconds / mean);
     }
@@ -104,6 +106,28 @@ TEST_F(WeaponsTest, AShotDoesTheSameDamageAtEveryFrameRateAndIsNeverLostAtTwenty
         game.FrameSeconds = 1.0f / 20;
         for (float distance = 5; distance < 6.5f; distance += 0.25f)
             EXPECT_GE(WoundsOfOneShot(game, weapon, distance), atSixty * 0.99f) << distance;
+    }
+}
+
+TEST_F(WeaponsTest, EachWeaponDealsAsMuchOverSixSecondsAtEveryFrameRate)
+{
+    constexpr float Seconds = 6;
+    constexpr float Distance = 5;
+    Ui().OnTimerControl(false);
+    for (int kind = 1; kind <= 10; ++kind)
+    {
+        const auto weapon = static_cast<WeaponDetailType>(kind);
+        SCOPED_TRACE(EnumName(weapon));
+        game.FrameSeconds = 1.0f / 60;
+        // Where a frame boundary decides, at either end of the span, a shot more or less.
+        const float shot = WoundsOfOneShot(game, weapon, Distance) * 1.001f;
+        const float atSixty = WoundsOfSteadyFire(game, weapon, Distance, Seconds);
+        for (const int rate : {10, 15, 20, 24, 30, 45, 50, 120, 144, 240})
+        {
+            game.FrameSeconds = 1.0f / static_cast<float>(rate);
+            EXPECT_NEAR(WoundsOfSteadyFire(game, weapon, Distance, Seconds), atSixty, shot)
+                << rate << " frames a second";
+        }
     }
 }
 
@@ -162,6 +186,26 @@ TEST_F(WeaponsTest, AFlameBurnsASecondOfFuelASecondAndGoesOutWithTheLast)
     game.Step();
     EXPECT_EQ(Weapon().WeaponDataType, OneHandGun);
     EXPECT_EQ(World().Count<FlameThrowerComponent>(), 0);
+}
+
+TEST_F(WeaponsTest, AFlameBurnsAsLongAfterItsTargetDiesAtEveryFrameRate)
+{
+    Ui().OnTimerControl(false);
+    const auto fuelOfTheGrace = [&](int rate) {
+        game.FrameSeconds = 1.0f / static_cast<float>(rate);
+        Clear();
+        Equip(FlameThrower);
+        const ecs::Entity zombie = Place({.Position = {0, 0, 5}});
+        game.Run(1);
+        Kill(zombie);
+        const float fuel = Weapon().FlameThrowerRemainTime;
+        EXPECT_TRUE(game.RunUntil([] { return World().Count<FlameThrowerComponent>() == 0; }, 2)) << rate;
+        return fuel - Weapon().FlameThrowerRemainTime;
+    };
+    const float atSixty = fuelOfTheGrace(60);
+    EXPECT_GT(atSixty, 0);
+    for (const int rate : {10, 15, 20, 24, 30, 45, 50, 120, 240})
+        EXPECT_NEAR(fuelOfTheGrace(rate), atSixty, 1) << rate << " frames a second";
 }
 
 TEST_F(WeaponsTest, PickedUpGunSurvivesTheLastFlameFrame)

@@ -3,6 +3,7 @@
 #include "engine/ecs/Transform.h"
 #include "engine/navigation/NavigationMover.h"
 #include "game/Data/UpgradeTracks.h"
+#include "game/ECS_ComponentData/PlayerComponentData.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/ECS_System/ZombieSpawnerSystem.h"
 #include "game/scene/GameDataManager.h"
@@ -83,6 +84,46 @@ float WoundsOfOneShot(HeadlessGame& game, WeaponDetailType weapon, float distanc
         SecondsToFire);
     if (!hasFired)
         throw std::runtime_error(fmt::format("{} does not fire at {}", EnumName(weapon), distance));
+    const int pulls = IsFlameWeapon(weapon) ? 1 : stock - Weapon().BulletCount;
+    Weapon().FireDistance = 0;
+    game.Run(SecondsToSettle);
+    Equip(WeaponDetailType::OneHandGun);
+    return Wounds(zombie) / static_cast<float>(pulls);
+}
+
+float WoundsOfSteadyFire(HeadlessGame& game, WeaponDetailType weapon, float distance, float seconds)
+{
+    constexpr float FuelPerSecond = 1000;
+    constexpr float SecondsToFire = 5;
+    constexpr float SecondsToSettle = 1.5f;
+    constexpr int AmpleStock = 1'000'000;
+    // Less than one fixed step of one flame.
+    constexpr float LastDrop = 1;
+    Clear();
+    Equip(weapon);
+    const Entity zombie = Place({.Position = {0, 0, distance}});
+    Weapon().BulletCount = AmpleStock;
+    Weapon().FlameThrowerRemainTime = (SecondsToFire + seconds) * FuelPerSecond;
+    const auto isLit = [] {
+        bool isLit = false;
+        World::Get().Each<const UnitControlComponent>(
+            [&](const UnitControlComponent& control) { isLit = isLit || control.IsFlameThrowerEnabled; });
+        return isLit;
+    };
+    const bool hasFired = game.RunUntil(
+        [&] { return IsFlameWeapon(weapon) ? isLit() : Weapon().BulletCount < AmpleStock; }, SecondsToFire);
+    if (!hasFired)
+        throw std::runtime_error(fmt::format("{} does not fire at {}", EnumName(weapon), distance));
+    game.Run(seconds);
+
+    // Either stops in the next fixed step: a gun finds its target out of reach, a flame empties its tank and hands
+    // the squad a pistol, which is kept from firing in turn.
+    if (IsFlameWeapon(weapon))
+    {
+        Weapon().FlameThrowerRemainTime = LastDrop;
+        if (!game.RunUntil([&] { return Weapon().WeaponDataType != weapon; }, SecondsToSettle))
+            throw std::runtime_error(fmt::format("{} burns on with an empty tank", EnumName(weapon)));
+    }
     Weapon().FireDistance = 0;
     game.Run(SecondsToSettle);
     Equip(WeaponDetailType::OneHandGun);

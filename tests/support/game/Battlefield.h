@@ -31,8 +31,13 @@ float Wounds(engine::ecs::Entity zombie);
 engine::ecs::Entity Boss();
 void Kill(engine::ecs::Entity zombie);
 /// The wounds that one pull of the trigger leaves on a zombie standing this far ahead of the squad, with the weapon
-/// equipped afresh. A flame's pull is the fuel of one fire interval. Throws when the weapon does not fire.
+/// equipped afresh; their mean where the first frame to fire pulls it more than once, as a slow one may. A flame's
+/// pull is the fuel of one fire interval. Throws when the weapon does not fire.
 float WoundsOfOneShot(HeadlessGame& game, WeaponDetailType weapon, float distance);
+/// The wounds that `seconds` of steady fire leave on a zombie standing this far ahead of the squad, counted from the
+/// frame that fires the first shot or lights the flame, with the weapon equipped afresh and stock to spare. Throws when
+/// the weapon does not fire.
+float WoundsOfSteadyFire(HeadlessGame& game, WeaponDetailType weapon, float distance, float seconds);
 
 /// In a run: begins a sector afresh, with the squad just inside its gate.
 void JumpToSector(int level);
