@@ -24,18 +24,35 @@ constexpr std::string_view BoundsSuffix = "_BOUNDS";
 template <class Cell>
 constexpr bool IsNumber = std::is_same_v<Cell, int> || std::is_same_v<Cell, float>;
 
+constexpr bool NamesBoundsOf(std::string_view name, std::string_view column)
+{
+    return name.size() == column.size() + BoundsSuffix.size() && name.starts_with(column) &&
+           name.ends_with(BoundsSuffix);
+}
+
 /// Declared beside the column, or null.
 template <class Twin>
-constexpr const ColumnBounds* BoundsOf(std::string_view column)
+const ColumnBounds* BoundsOf(std::string_view column)
 {
     const ColumnBounds* found = nullptr;
     ForEachStaticField<Twin>([&]<class Static>(std::string_view name, const Static& bounds) {
         if constexpr (std::is_same_v<Static, ColumnBounds>)
-            if (name.size() == column.size() + BoundsSuffix.size() && name.starts_with(column) &&
-                name.ends_with(BoundsSuffix))
+            if (NamesBoundsOf(name, column))
                 found = &bounds;
     });
     return found;
+}
+
+/// By names alone: the sanitizers make the address of a static no constant.
+template <class Twin>
+constexpr bool DeclaresBoundsOf(std::string_view column)
+{
+    bool isDeclared = false;
+    ForEachStaticField<Twin>([&]<class Static>(std::string_view name, const Static&) {
+        if constexpr (std::is_same_v<Static, ColumnBounds>)
+            isDeclared = isDeclared || NamesBoundsOf(name, column);
+    });
+    return isDeclared;
 }
 
 template <class Twin>
@@ -47,7 +64,7 @@ constexpr bool DeclaresBoundsOfEveryNumber()
         using Cell = std::remove_cvref_t<decltype(std::declval<const Twin&>().*field.pointer)>;
         const std::string_view column = field.name;
         if constexpr (IsNumber<Cell>)
-            isEveryOne = isEveryOne && (column == KeyColumn || BoundsOf<Twin>(column));
+            isEveryOne = isEveryOne && (column == KeyColumn || DeclaresBoundsOf<Twin>(column));
     });
     return isEveryOne;
 }
