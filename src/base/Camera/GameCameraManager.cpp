@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace engine;
@@ -32,6 +33,16 @@ Bounds WalkersSeenAcross(Vec3 eye, const Bounds& extent)
         else if (eye[axis] > extent.Max[axis])
             walkers.Max[axis] = extent.Max[axis];
     return walkers;
+}
+
+/// As `glm::length(offset) < SightRadius`, though only those within a hair of the rim take a square root.
+bool IsInSight(Vec3 offset)
+{
+    constexpr float Hair = 1e-3f;
+    constexpr float SurelyIn = (SightRadius - Hair) * (SightRadius - Hair);
+    constexpr float SurelyOut = (SightRadius + Hair) * (SightRadius + Hair);
+    const float squared = LengthSquared(offset);
+    return squared < SurelyIn || (squared <= SurelyOut && std::sqrt(squared) < SightRadius);
 }
 
 /// Without a branch for each side: which walkers are in which building's box follows no pattern that a branch could
@@ -90,16 +101,20 @@ void GameCameraManager::AddBuildingsHidingTheHorde()
     if (inSight_.empty())
         return;
 
+    std::size_t undecided = inSight_.size();
     ecs::World::Get().Each<const AgentShape, const ecs::LocalTransform>(
         [&](const AgentShape&, const ecs::LocalTransform& transform) {
-            if (glm::distance(Flattened(transform.Position), Flattened(squad)) >= SightRadius)
+            if (undecided == 0 || !IsInSight(Flattened(transform.Position) - Flattened(squad)))
                 return;
             const Vec3 walker = transform.Position + WorldUp * ChestHeight;
             for (BuildingInSight& building : inSight_)
                 if (!building.HidesAWalker && Holds(building.Walkers, walker))
+                {
                     building.HidesAWalker =
                         building.Shape.RayDistance(eye, glm::normalize(walker - eye), glm::distance(eye, walker))
                             .has_value();
+                    undecided -= building.HidesAWalker;
+                }
         });
     for (const BuildingInSight& building : inSight_)
         if (building.HidesAWalker)
