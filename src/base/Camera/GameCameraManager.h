@@ -15,17 +15,40 @@ public:
     engine::Handle<engine::SceneObject> TransBuildParent;
 
 private:
+    /// A building near enough to the squad to hide some of the horde, and where a walker must be for the building to
+    /// stand between it and the camera at all.
+    struct BuildingInSight
+    {
+        FadeBuilding* Building;
+        engine::Shape Shape;
+        engine::Bounds Walkers;
+        bool HidesAWalker = false;
+    };
+
+    /// A building's collider, and the middle of its bounds on the ground, taken once: the buildings stand still.
+    struct Walls
+    {
+        engine::Handle<engine::Collider> Collider;
+        engine::Vec3 Middle;
+    };
+
     void OnCreate() override;
+    /// Once every object of the scene has its components.
+    void OnStart() override;
     void OnUpdate() override;
 
     const std::vector<FadeBuilding*>& GetBlockedBuildingList();
     /// Adds those near the squad that stand between the camera and a walker of the crowd.
     void AddBuildingsHidingTheHorde();
+    /// Those near the squad that the ray passed by.
+    void FindBuildingsInSight(engine::Vec3 eye, engine::Vec3 squad);
 
     /// Measured from the pose in which the camera is authored.
     float RayDist = 0;
     std::vector<engine::Handle<FadeBuilding>> BuildingArr;
-    std::vector<engine::Vec3> horde_;
+    /// Those of each building, in the same order.
+    std::vector<Walls> walls_;
+    std::vector<BuildingInSight> inSight_;
     std::vector<engine::RayHit> hits_;
     std::vector<FadeBuilding*> blocked_;
     int buildingMask_ = 0;

@@ -51,6 +51,9 @@ public:
         return place == Nowhere ? nullptr : &values_[place];
     }
 
+    /// The component of `Entities()[place]`.
+    T& At(std::size_t place) { return values_[place]; }
+
     /// Adds the component, or overwrites it where it lies.
     T& Put(Entity entity, T value)
     {

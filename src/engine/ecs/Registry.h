@@ -190,7 +190,7 @@ private:
             [this, visitMatch, lead = &PoolOf<Lead>(), ... rest = &PoolOf<Rest>()](std::size_t begin, std::size_t end) {
                 for (std::size_t i = begin; i < end; ++i)
                     if (const Entity entity = lead->Entities()[i]; IsQueried(entity))
-                        visitMatch(entity, lead->Find(entity), rest->Find(entity)...);
+                        visitMatch(entity, &lead->At(i), rest->Find(entity)...);
             };
     }
 

@@ -120,6 +120,27 @@ bool BoxesOverlap(const Shape& a, const Shape& b)
     return true;
 }
 
+/// Whether the first `length` of the ray comes within `reach` of the middle on every axis, in the shape's own space.
+bool PassesWithin(Vec3 start, Vec3 along, float length, Vec3 reach)
+{
+    float enter = 0;
+    float leave = length;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (along[axis] == 0)
+        {
+            if (std::abs(start[axis]) > reach[axis])
+                return false;
+            continue;
+        }
+        const float toLow = (-reach[axis] - start[axis]) / along[axis];
+        const float toHigh = (reach[axis] - start[axis]) / along[axis];
+        enter = std::max(enter, std::min(toLow, toHigh));
+        leave = std::min(leave, std::max(toLow, toHigh));
+    }
+    return enter <= leave;
+}
+
 } // namespace
 
 Shape Shape::Capsule(Vec3 center, Quat rotation, float radius, float length)
@@ -166,8 +187,14 @@ std::optional<float> Shape::RayDistance(Vec3 origin, Vec3 direction, float lengt
 {
     constexpr int MostAdvances = 32;
     constexpr float Contact = 1e-4f;
+    // The march takes a ray to be in once it comes within `Contact` of the shape, and its sums round by a little more
+    // the farther it goes. A ray that passes the shape's box by more than both misses, as most rays do: say so at once.
+    constexpr float Rounding = 1e-5f;
     const Vec3 start = ToLocal(*this, origin);
     const Vec3 along = glm::conjugate(Rotation) * direction;
+    const float slack = Contact + Rounding * (1 + glm::length(start) + length);
+    if (!PassesWithin(start, along, length, HalfSize + Radius + slack))
+        return std::nullopt;
 
     // Nothing of a convex shape lies before the plane through its nearest point, so the ray can jump to that plane.
     float travelled = 0;

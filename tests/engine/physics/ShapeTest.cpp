@@ -103,6 +103,39 @@ TEST(Shape, RaysEnterWhereTheyShould)
     EXPECT_FALSE(Diamond.RayDistance({}, WorldRight, 10)) << "starts inside";
 }
 
+TEST(Shape, ARayThatGrazesAShapeWithinATenThousandthTouchesIt)
+{
+    struct Case
+    {
+        Shape Target;
+        /// On a line that touches the shape.
+        Vec3 Start;
+        Vec3 Direction;
+        /// Away from the shape, across the ray.
+        Vec3 Outward;
+    };
+    const Shape cube = Shape::Box({}, {}, Vec3(2));
+    const std::vector<Case> cases{
+        // Along a face, along an edge, and along a face from far off.
+        {cube, {-5, 1, 0}, WorldRight, WorldUp},
+        {cube, {-5, 1, 1}, WorldRight, glm::normalize(Vec3(0, 1, 1))},
+        {cube, {-500, 1, 0}, WorldRight, WorldUp},
+        // Across a capsule's side, along it, and past the corner of a turned box.
+        {Post, {-5, 0, 0.5f}, WorldRight, WorldForward},
+        {Post, {0, 9, 0.5f}, -WorldUp, WorldForward},
+        {Diamond, {-5, 0, Root2}, WorldRight, WorldForward},
+    };
+    constexpr float Touching = 5e-5f;
+    constexpr float Apart = 1e-3f;
+    constexpr float Length = 1000;
+    for (const Case& ray : cases)
+    {
+        SCOPED_TRACE(fmt::format("from {} {} {}", ray.Start.x, ray.Start.y, ray.Start.z));
+        EXPECT_TRUE(ray.Target.RayDistance(ray.Start + ray.Outward * Touching, ray.Direction, Length));
+        EXPECT_FALSE(ray.Target.RayDistance(ray.Start + ray.Outward * Apart, ray.Direction, Length));
+    }
+}
+
 TEST(Shape, TheClosestPointOfOneInsideIsItselfExactly)
 {
     const Vec3 offset{100.1f, 0.3f, -77.7f};
