@@ -149,3 +149,24 @@ TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOf
         game.ReleaseStick();
     }
 }
+
+TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheQuarantineSquareTurnsIntoTheStreetNorth)
+{
+    // The street leaves the square's north side, at z = 298.8, west of x = 5; the view looks west.
+    constexpr float StreetSide = 5;
+    constexpr float SquareSide = 298.8f;
+    constexpr float QuarantineHeading = -90;
+    // Along the square's north side, nearer and nearer the corner. The view turns as the squad goes round it.
+    for (const float x : {14.0f, 11.0f, 8.0f})
+    {
+        SCOPED_TRACE(x);
+        StartOver(4);
+        Flow().SectorSetting(9);
+        Squad().Object().SetEulerAngles({0, QuarantineHeading, 0});
+        MoveSquadTo({x, 0, 296});
+        const Vec3 end = Hold({std::sqrt(0.5f), std::sqrt(0.5f)}, 3);
+        EXPECT_LT(end.x, StreetSide);
+        EXPECT_GT(end.z, SquareSide);
+        game.ReleaseStick();
+    }
+}
