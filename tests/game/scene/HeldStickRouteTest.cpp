@@ -170,3 +170,23 @@ TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheQuarantineSquareTurnsIntoTh
         game.ReleaseStick();
     }
 }
+
+TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheRailYardsWestSideTurnsIntoTheStreetWest)
+{
+    // The street leaves the yard's west side, at x = 138, north of z = 281; the view looks north.
+    constexpr float YardSide = 138;
+    constexpr float StreetSide = 281;
+    // Along the yard's west side, nearer and nearer the corner.
+    for (const float z : {274.0f, 276.0f, 279.0f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(7);
+        Squad().Object().SetEulerAngles({0, 0, 0});
+        MoveSquadTo({140, 0, z});
+        const Vec3 end = Hold({-std::sqrt(0.5f), std::sqrt(0.5f)}, 2.5f);
+        EXPECT_LT(end.x, YardSide);
+        EXPECT_GT(end.z, StreetSide);
+        game.ReleaseStick();
+    }
+}
