@@ -115,7 +115,7 @@ TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHel
 {
     StartOver(4);
     Ui().OnAddTimer(2000);
-    for (const float lookAhead : {3.0f})
+    for (const float lookAhead : {3.0f, 6.0f})
     {
         SCOPED_TRACE(fmt::format("looking {} ahead", lookAhead));
         MoveSquadTo(Flow().StartPoint->Position());
