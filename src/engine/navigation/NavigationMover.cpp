@@ -20,9 +20,6 @@ constexpr float HeadOnShare = 0.25f;
 /// What is blocked over less than this across the way, it goes round: about the width of a squad of four. Its
 /// middle meets the thing WallMargin earlier on either side.
 constexpr float WidestPost = 3;
-/// In radii, how far aside it goes round the end of anything, however wide: a squad so little past the end of a wall
-/// is mostly clear of it.
-constexpr float SlipReach = 1.5f;
 /// In radii, how far apart the looks along each side are: a stride.
 constexpr float ProbeSpacing = 0.5f;
 /// In strides, how far on it looks from each place aside.
@@ -142,14 +139,14 @@ std::optional<NavigationMover::Sidestep> NavigationMover::WayRound(const Navigat
     {
         Look& look = looks[count % 2];
         Look& other = looks[(count + 1) % 2];
-        // On the mesh a lamp at the end of a hedge looks like the end of a wall: near enough, it slips round either.
-        if (look.LeadsOn && (other.LeadsOn || !other.IsOpen || look.Gone <= SlipReach * Radius))
+        // However near its end, what is blocked over a squad's width is a wall, and the push stops there.
+        if (look.Gone + other.Gone >= widest)
+            return std::nullopt;
+        if (look.LeadsOn && (other.LeadsOn || !other.IsOpen))
         {
             const Vec3 aside = sides[count % 2];
             return Sidestep{onward, aside, look.Gone + SideClearance(aside, offsets)};
         }
-        if (look.Gone + other.Gone >= widest)
-            return std::nullopt;
         if (!look.IsOpen || look.LeadsOn)
             continue;
         const NavigationMesh::Place next = mesh.Slide(look.At, look.At.Point + sides[count % 2] * spacing);

@@ -27,9 +27,9 @@ public:
     bool GoesRound = true;
 
     /// Slides along walls and obstacles; the ground decides the height. What it meets square on, it goes round by the
-    /// nearer side that leads on, if that is blocked over less than about a squad's width across its way (a post, a
-    /// lamp or a bollard) or leads on within 1.5 radii. Pushed square at a wall farther from its end, it stops. Does
-    /// nothing while disabled.
+    /// nearer side that leads on, if that is blocked over less than about a squad's width across its way: a post, a
+    /// lamp or a bollard, but not a wall, at which it stops however near the wall's end. Does nothing while
+    /// disabled.
     void Move(Vec3 offset);
 
 protected:

@@ -149,8 +149,8 @@ TEST_F(NavigationMoverTest, StopsWhenPushedSquareAtAWallHoweverNearAnOpenGate)
     AddSquad();
     scene.FindObject("Door")->SetActive(false);
     for (const bool goesRound : {true, false})
-        // The mesh lets the middle through from about x = -3.2 to 3.2: from 1.8 nearer, it slips round the wall's end.
-        for (const float x : {-12.0f, -7.0f, -6.0f, -5.5f, 5.5f, 7.0f})
+        // The mesh lets the middle through from about x = -3.2 to 3.2.
+        for (const float x : {-12.0f, -7.0f, -6.0f, -5.5f, -5.0f, -4.5f, -4.0f, 4.0f, 4.5f, 5.0f, 5.5f, 7.0f})
         {
             SCOPED_TRACE(fmt::format("from x = {}, going round {}", x, goesRound));
             mover->GoesRound = goesRound;

@@ -115,7 +115,7 @@ TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHel
 {
     StartOver(4);
     Ui().OnAddTimer(2000);
-    for (const float lookAhead : {3.0f})
+    for (const float lookAhead : {3.0f, 6.0f})
     {
         SCOPED_TRACE(fmt::format("looking {} ahead", lookAhead));
         MoveSquadTo(Flow().StartPoint->Position());
@@ -146,6 +146,47 @@ TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOf
         Squad().Object().SetEulerAngles({0, ParkHeading, 0});
         MoveSquadTo({4, 0, z});
         EXPECT_GT(Hold({0, 1}, 4).x, Lantern.x + 4);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheQuarantineSquareTurnsIntoTheStreetNorth)
+{
+    // The street leaves the square's north side, at z = 298.8, west of x = 5; the view looks west.
+    constexpr float StreetSide = 5;
+    constexpr float SquareSide = 298.8f;
+    constexpr float QuarantineHeading = -90;
+    // Along the square's north side, nearer and nearer the corner. The view turns as the squad goes round it.
+    for (const float x : {14.0f, 11.0f, 8.0f})
+    {
+        SCOPED_TRACE(x);
+        StartOver(4);
+        Flow().SectorSetting(9);
+        Squad().Object().SetEulerAngles({0, QuarantineHeading, 0});
+        MoveSquadTo({x, 0, 296});
+        const Vec3 end = Hold({std::sqrt(0.5f), std::sqrt(0.5f)}, 3);
+        EXPECT_LT(end.x, StreetSide);
+        EXPECT_GT(end.z, SquareSide);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheRailYardsWestSideTurnsIntoTheStreetWest)
+{
+    // The street leaves the yard's west side, at x = 138, north of z = 281; the view looks north.
+    constexpr float YardSide = 138;
+    constexpr float StreetSide = 281;
+    // Along the yard's west side, nearer and nearer the corner.
+    for (const float z : {274.0f, 276.0f, 279.0f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(7);
+        Squad().Object().SetEulerAngles({0, 0, 0});
+        MoveSquadTo({140, 0, z});
+        const Vec3 end = Hold({-std::sqrt(0.5f), std::sqrt(0.5f)}, 2.5f);
+        EXPECT_LT(end.x, YardSide);
+        EXPECT_GT(end.z, StreetSide);
         game.ReleaseStick();
     }
 }

@@ -427,7 +427,8 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendADirectionEveryFewSecondsTurnsTh
     };
     constexpr std::array Bends{Bend{"ParkApproach", 3, 0, true}, Bend{"DocksApproach", 5, 90, false},
                                Bend{"RailYardApproach", 7, 0, false}, Bend{"QuarantineApproach", 9, -90, true}};
-    // As a player steers round the plaza: on, towards the bend, back, and away again, in the view's axes.
+    // As a player steers round the plaza: on, until level with the street that the bend leads into (the squad stops
+    // square at the wall before it), towards the bend, back, and away again, in the view's axes.
     struct Stroke
     {
         Vec2 Stick;
@@ -443,7 +444,7 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendADirectionEveryFewSecondsTurnsTh
                     SCOPED_TRACE(
                         fmt::format("{}, {} aside, held {} s, back {}", bend.Approach, aside, hold, backAside));
                     const float side = bend.IsRight ? 1 : -1;
-                    const std::array strokes{Stroke{{0, 1}, 2},       Stroke{{side, 0}, hold},
+                    const std::array strokes{Stroke{{0, 1}, 2.5f},    Stroke{{side, 0}, hold},
                                              Stroke{{0, -1}, hold},   Stroke{{backAside * side, -diagonal}, 2},
                                              Stroke{{side, 0}, 1.5f}, Stroke{{diagonal * side, -diagonal}, 2}};
                     StartRun(1);
