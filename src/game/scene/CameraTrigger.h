@@ -12,8 +12,7 @@ public:
 protected:
     /// Only the squad turns, and only during a run.
     static bool CanTurn(const engine::SceneObject& other);
-    /// Turns the squad at once, or when 3 s have passed since the last turn began, so that the view never swings to and
-    /// fro. A turn that waits gives way to the next; to where the squad already heads, none is needed.
+    /// Replaces a turn that is under way.
     static void Turn(engine::SceneObject& squad, float yaw);
     static int PlayingSectorLevel();
 

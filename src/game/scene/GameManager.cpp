@@ -116,7 +116,6 @@ void GameManager::OnLobbySetting()
     const PlayerController& squad = *PlayerController::Instance();
     Tweens::Get().Kill(squad.Object());
     squad.Object().SetEulerAngles({});
-    LatestViewTurn = {};
     for (const Handle<PlayerUnitController> soldier : squad.PlayerUnits)
         soldier->Object().SetActive(false);
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,16 +73,6 @@ public:
 
     // The run
 
-    /// The latest turn of the view, begun or waiting, by which the camera triggers keep two turns apart.
-    struct ViewTurn
-    {
-        /// In game time; long ago before the first.
-        double StartsAt = -std::numeric_limits<double>::infinity();
-        float Yaw = 0;
-        /// Where the turn before it led, and so where the squad heads while this one waits.
-        float YawBefore = 0;
-    };
-
     /// -1 until the first sector is set.
     int MaxSectorNumber = -1;
     /// Null until the lobby is first set up.
@@ -91,7 +80,6 @@ public:
     /// Holds GameFlowData. Null until the battle scene has loaded and the lobby is set up.
     engine::ecs::Entity ECS_GameManagerEntity;
     bool IsPlayingGame = false;
-    ViewTurn LatestViewTurn;
     /// Cleared with every change of sector, and set by the spawner once it has caught up.
     bool IsSectorDataLoad = false;
     /// Bosses killed in the last sector.

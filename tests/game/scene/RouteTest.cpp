@@ -9,7 +9,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <limits>
 
@@ -35,8 +34,6 @@ class CameraTriggersTest : public RunTest
 {
 protected:
     static constexpr float TurnSeconds = 1.5f;
-    /// The least time from the start of one turn to the start of the next.
-    static constexpr float TurnGapSeconds = 3;
 
     /// At the origin. It has no volume: the test says when the squad passes.
     template <class Trigger>
@@ -52,7 +49,7 @@ protected:
         return RoundToInt(glm::degrees(std::atan2(forward.x, forward.z)));
     }
 
-    int HeadingAfterLeaving(CameraTrigger& trigger, Vec3 place, float seconds = TurnGapSeconds + 0.1f)
+    int HeadingAfterLeaving(CameraTrigger& trigger, Vec3 place, float seconds = TurnSeconds + 0.1f)
     {
         Squad().Object().SetPosition(place);
         trigger.OnTriggerExit(Squad().Object());
@@ -114,17 +111,6 @@ protected:
     int Turns = 0;
     /// Between the starts of two turns.
     float ShortestGap = 0;
-
-    /// Holds the stick, in the view's axes, for so long.
-    void Steer(Vec2 stick, float seconds)
-    {
-        game.PushStick(stick);
-        for (float held = 0; held < seconds; held += game.FrameSeconds)
-        {
-            game.Step();
-            NoteTurns();
-        }
-    }
 
 private:
     void Aim(Vec3 direction)
@@ -315,34 +301,16 @@ TEST_F(CameraTriggersTest, TheSideOnWhichTheSquadLeavesPicksTheHeading)
     EXPECT_EQ(HeadingAfterLeaving(vertical, {0, 0, 1}), 40);
 }
 
-TEST_F(CameraTriggersTest, ATurnTakesTheShorterWayAndEndsInTheLobby)
+TEST_F(CameraTriggersTest, ATurnTakesTheShorterWayAndEndsWithTheNextTurnOrInTheLobby)
 {
     auto& trigger = Add<CameraRotateEnveter_Vertical>();
     trigger.TopCameraRotate = 270;
+    trigger.BottomCameraRotate = 45;
     EXPECT_NEAR(HeadingAfterLeaving(trigger, {0, 0, 1}, TurnSeconds / 2), -45, 1);
+    EXPECT_NEAR(HeadingAfterLeaving(trigger, {}, TurnSeconds / 3), -15, 1);
     Flow().OnGameInitialize();
     game.Run(TurnSeconds);
     EXPECT_EQ(Heading(), 0);
-}
-
-TEST_F(CameraTriggersTest, ATurnSoonerThanThreeSecondsAfterTheLastWaitsForThemAndGivesWayToATurnBack)
-{
-    auto& bend = Add<CameraRotateEnveter_Horizontal>();
-    bend.LeftCameraRotate = bend.RightCameraRotate = 90;
-    auto& approach = Add<CameraRotateEnveter_Vertical>();
-    EXPECT_EQ(HeadingAfterLeaving(bend, {}, 2), 90);
-    // Left two seconds after the bend began to turn, the approach waits one more.
-    EXPECT_EQ(HeadingAfterLeaving(approach, {}, 0.9f), 90);
-    game.Run(0.1f + TurnSeconds / 2);
-    EXPECT_NEAR(Heading(), 45, 2);
-    game.Run(TurnSeconds / 2);
-    EXPECT_EQ(Heading(), 0);
-
-    // Back over the bend and over the approach again before three seconds have passed: the view stays.
-    EXPECT_EQ(HeadingAfterLeaving(bend, {}, 0.5f), 0);
-    EXPECT_EQ(HeadingAfterLeaving(approach, {}, TurnGapSeconds + TurnSeconds), 0);
-    // Once they have, a turn begins at once.
-    EXPECT_NEAR(HeadingAfterLeaving(bend, {}, TurnSeconds / 2), 45, 2);
 }
 
 TEST_F(CameraTriggersTest, ARunThatEndedInsideOneDoesNotTurnTheNext)
@@ -410,55 +378,4 @@ TEST_F(RouteWalkTest, EachBendTurnsTheViewOnceAndNeverTwiceWithinThreeSecondsEit
         EXPECT_EQ(Turns, TurnsThereAndBack);
         EXPECT_GE(ShortestGap, FewestSeconds);
     }
-}
-
-TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendADirectionEveryFewSecondsTurnsTheViewNoOftenerThanEveryThreeSeconds)
-{
-    constexpr float FewestSeconds = 3;
-    constexpr float StartBeforeLine = 8;
-    struct Bend
-    {
-        std::string_view Approach;
-        /// The one whose gate lies before the approach.
-        int Sector;
-        float Heading;
-        /// Whether the way turns right.
-        bool IsRight;
-    };
-    constexpr std::array Bends{Bend{"ParkApproach", 3, 0, true}, Bend{"DocksApproach", 5, 90, false},
-                               Bend{"RailYardApproach", 7, 0, false}, Bend{"QuarantineApproach", 9, -90, true}};
-    // As a player steers round the plaza: on, until level with the street that the bend leads into (the squad stops
-    // square at the wall before it), towards the bend, back, and away again, in the view's axes.
-    struct Stroke
-    {
-        Vec2 Stick;
-        float Seconds;
-    };
-    const float diagonal = std::sqrt(0.5f);
-    int mostTurns = 0;
-    for (const Bend& bend : Bends)
-        for (const float aside : {0.0f, 3.0f, 6.0f, 9.0f})
-            for (const float hold : {1.5f, 2.0f})
-                for (const float backAside : {-diagonal, diagonal})
-                {
-                    SCOPED_TRACE(
-                        fmt::format("{}, {} aside, held {} s, back {}", bend.Approach, aside, hold, backAside));
-                    const float side = bend.IsRight ? 1 : -1;
-                    const std::array strokes{Stroke{{0, 1}, 2.5f},    Stroke{{side, 0}, hold},
-                                             Stroke{{0, -1}, hold},   Stroke{{backAside * side, -diagonal}, 2},
-                                             Stroke{{side, 0}, 1.5f}, Stroke{{diagonal * side, -diagonal}, 2}};
-                    StartRun(1);
-                    Flow().SectorSetting(bend.Sector);
-                    Squad().Object().SetEulerAngles({0, bend.Heading, 0});
-                    const SceneObject& line = *Scene::Get().FindObject(bend.Approach);
-                    const Vec3 forward = Squad().Object().Forward();
-                    MoveSquadTo(line.Position() - forward * StartBeforeLine +
-                                Squad().Object().Right() * (side * aside));
-                    for (const Stroke& stroke : strokes)
-                        Steer(stroke.Stick, stroke.Seconds);
-                    // To the frame.
-                    EXPECT_GE(ShortestGap, FewestSeconds - game.FrameSeconds / 2);
-                    mostTurns = std::max(mostTurns, Turns);
-                }
-    EXPECT_GE(mostTurns, 2) << "the strokes never took the squad to and fro across a bend";
 }
