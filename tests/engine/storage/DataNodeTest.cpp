@@ -1,5 +1,6 @@
 #include "engine/storage/DataNode.h"
 #include "engine/core/DataError.h"
+#include "support/engine/TestFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -10,18 +11,6 @@ using testing::ThrowsMessage;
 namespace
 {
 
-/// `depth` arrays or objects, one inside the other, around a number.
-std::string Nested(int depth, bool isObject)
-{
-    std::string text;
-    for (int level = 0; level < depth; ++level)
-        text += isObject ? R"({"Inner": )" : "[";
-    text += "1";
-    for (int level = 0; level < depth; ++level)
-        text += isObject ? '}' : ']';
-    return text;
-}
-
 TEST(DataNodeTest, AValueNestedTooDeepIsRefusedWithTheFileNotACrash)
 {
     for (const int depth : {70'000, 80'000, 1'000'000})
@@ -29,13 +18,13 @@ TEST(DataNodeTest, AValueNestedTooDeepIsRefusedWithTheFileNotACrash)
         for (const bool isObject : {false, true})
         {
             SCOPED_TRACE(testing::Message() << depth << (isObject ? " objects" : " arrays"));
-            const std::string text = Nested(depth, isObject);
+            const std::string text = NestedJson(depth, isObject);
             EXPECT_THAT([&] { DataNode::Parse(text, "deep.json").As<int>(); },
                         ThrowsMessage<DataError>(HasSubstr("deep.json: nested more than")));
         }
     }
     // Deeper than any file that the game ships.
-    const DataNode shallow = DataNode::Parse(Nested(30, true), "shallow.json");
+    const DataNode shallow = DataNode::Parse(NestedJson(30, true), "shallow.json");
     EXPECT_THAT([&] { shallow.As<int>(); },
                 ThrowsMessage<DataError>(HasSubstr("shallow.json: expected a whole number")));
 }
@@ -45,7 +34,7 @@ TEST(DataNodeTest, TheDepthCheckForOtherParsersSkipsBracketsInTexts)
     const std::string brackets(2 * 100, '[');
     EXPECT_NO_THROW(DataNode::CheckDepth(R"({"Name": "\")" + brackets + R"(", "Other": [1]})", "texts.json"));
     for (const bool isObject : {false, true})
-        EXPECT_THAT([&] { DataNode::CheckDepth(Nested(80'000, isObject), "deep.json"); },
+        EXPECT_THAT([&] { DataNode::CheckDepth(NestedJson(80'000, isObject), "deep.json"); },
                     ThrowsMessage<DataError>(HasSubstr("deep.json: nested more than")));
 }
 

@@ -24,18 +24,6 @@ struct Fault
 {
 };
 
-/// `depth` arrays or objects, one inside the other, around a number.
-std::string Nested(int depth, bool isObject)
-{
-    std::string text;
-    for (int level = 0; level < depth; ++level)
-        text += isObject ? R"({"Inner": )" : "[";
-    text += "1";
-    for (int level = 0; level < depth; ++level)
-        text += isObject ? '}' : ']';
-    return text;
-}
-
 class KeyValueStoreTest : public testing::Test
 {
 protected:
@@ -245,11 +233,11 @@ TEST_F(KeyValueStoreTest, AFileNestedMoreThanAHundredDeepIsSetAsideAndTheLastGoo
 {
     Open().SetInt("Gold", 5);
     // The depth counts the file's own braces.
-    const auto inAKey = [](int depth) { return R"({"Gold": 7, "Deep": )" + Nested(depth - 1, false) + "}"; };
+    const auto inAKey = [](int depth) { return R"({"Gold": 7, "Deep": )" + NestedJson(depth - 1, false) + "}"; };
     const auto inAnArrayInAKey = [](int depth) {
-        return R"({"Gold": 7, "Deep": [2, )" + Nested(depth - 2, false) + "]}";
+        return R"({"Gold": 7, "Deep": [2, )" + NestedJson(depth - 2, false) + "]}";
     };
-    const auto atTheTop = [](int depth) { return R"({"Gold": 7, "Inner": )" + Nested(depth - 1, true) + "}"; };
+    const auto atTheTop = [](int depth) { return R"({"Gold": 7, "Inner": )" + NestedJson(depth - 1, true) + "}"; };
     int damaged = 0;
     for (const int depth : {100, 101, 80'000})
     {

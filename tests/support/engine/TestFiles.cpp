@@ -52,3 +52,14 @@ std::string ReadWholeFile(const fs::path& path)
     contents << std::ifstream(path, std::ios::binary).rdbuf();
     return std::move(contents).str();
 }
+
+std::string NestedJson(int depth, bool isObject)
+{
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += isObject ? R"({"Inner": )" : "[";
+    text += "1";
+    for (int level = 0; level < depth; ++level)
+        text += isObject ? '}' : ']';
+    return text;
+}

@@ -30,5 +30,8 @@ private:
     std::filesystem::path path_;
 };
 
+/// JSON of `depth` arrays or objects, one inside the other, around a number.
+std::string NestedJson(int depth, bool isObject);
+
 /// Empty when there is no such file.
 std::string ReadWholeFile(const std::filesystem::path& path);
