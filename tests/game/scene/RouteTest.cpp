@@ -479,6 +479,17 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheVi
                                Bend{"DocksApproach", "DocksBend", 5, 90, 0, false},
                                Bend{"RailYardApproach", "RailYardBend", 7, 0, -90, false},
                                Bend{"QuarantineApproach", "QuarantineBend", 9, -90, 0, true}};
+    // As a player swings round the plaza at a corner, in the view's axes with x towards the bend: into the bend, back,
+    // and into it again.
+    const float diagonal = std::sqrt(0.5f);
+    const Vec2 toward(1, 0);
+    const Vec2 back(0, -1);
+    const Vec2 towardAndBack(diagonal, -diagonal);
+    const Vec2 awayAndBack(-diagonal, -diagonal);
+    const std::array<std::array<Vec2, 3>, 4> swings{{{toward, back, toward},
+                                                     {toward, back, towardAndBack},
+                                                     {toward, awayAndBack, toward},
+                                                     {towardAndBack, back, toward}}};
     int mostTurns = 0;
     for (const Bend& bend : Bends)
     {
@@ -486,25 +497,22 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheVi
         const Vec3 onwardWay(std::sin(onwardYaw), 0, std::cos(onwardYaw));
         const Vec3 onwardLine = Scene::Get().FindObject(bend.Onward)->Position();
         const Vec3 approachLine = Scene::Get().FindObject(bend.Approach)->Position();
-        for (const float beforeCorner : {3.0f, 7.0f})
+        const float side = bend.IsRight ? 1 : -1;
+        for (const auto& [beforeCorner, aside] : {std::pair(3.0f, 0.0f), std::pair(3.0f, 4.0f), std::pair(7.0f, 4.0f)})
             for (const float hold : {1.5f, 2.0f})
-                for (const float away : {0.0f, 1.0f})
+                for (std::size_t swing = 0; swing < swings.size(); ++swing)
                 {
-                    SCOPED_TRACE(fmt::format("{}, {} before the corner, held {} s, away {}", bend.Approach,
-                                             beforeCorner, hold, away));
+                    SCOPED_TRACE(fmt::format("{}, {} before the corner and {} aside, swing {} held {} s each",
+                                             bend.Approach, beforeCorner, aside, swing, hold));
                     StartRun(1);
                     Flow().SectorSetting(bend.Sector);
                     Squad().Object().SetEulerAngles({0, bend.Heading, 0});
                     const Vec3 forward = Squad().Object().Forward();
                     const Vec3 corner = approachLine + forward * glm::dot(onwardLine - approachLine, forward);
-                    MoveSquadTo(corner - forward * beforeCorner);
+                    MoveSquadTo(corner - forward * beforeCorner + Squad().Object().Right() * (side * aside));
                     ForgetTurns();
-                    // As a player swings round the plaza at the corner, in the view's axes: into the bend, back, and
-                    // out again to the side or the side and back.
-                    const float side = bend.IsRight ? 1 : -1;
-                    Steer({side, 0}, hold);
-                    Steer({0, -1}, hold);
-                    Steer(glm::normalize(Vec2(side, -away)), hold);
+                    for (const Vec2 stick : swings[swing])
+                        Steer({stick.x * side, stick.y}, hold);
                     mostTurns = std::max(mostTurns, Turns);
                     // Then on round the bend, and still until every turn asked for has been made.
                     ASSERT_TRUE(WalkTo(onwardLine + onwardWay * OnwardPastBend));
@@ -514,5 +522,5 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheVi
                     EXPECT_NEAR(Heading(), bend.OnwardHeading, 0.5f);
                 }
     }
-    EXPECT_GE(mostTurns, 2) << "the strokes never took the squad to and fro across a bend";
+    EXPECT_GE(mostTurns, 2) << "the swings never took the squad to and fro across a bend";
 }
