@@ -22,12 +22,15 @@ public:
     {
         unscaledDelta_ = std::clamp(realSeconds, 0.0f, LongestFrame);
         delta_ = unscaledDelta_ * Scale;
+        time_ += delta_;
         unscaledTime_ += unscaledDelta_;
         ++frame_;
     }
 
     float Delta() const { return delta_; }
     float UnscaledDelta() const { return unscaledDelta_; }
+    /// The deltas of all frames so far, added up.
+    double Seconds() const { return time_; }
     /// The unscaled deltas of all frames so far, added up.
     double UnscaledTime() const { return unscaledTime_; }
     std::uint64_t Frame() const { return frame_; }
@@ -35,6 +38,7 @@ public:
 private:
     float delta_ = 0;
     float unscaledDelta_ = 0;
+    double time_ = 0;
     double unscaledTime_ = 0;
     std::uint64_t frame_ = 0;
 };

@@ -9,10 +9,15 @@ class CameraTrigger : public engine::Behaviour
 public:
     int SectorNumber = 0;
 
+    /// A turn that waits for its time is not made: the run has ended.
+    static void DropWaitingTurn();
+
 protected:
     /// Only the squad turns, and only during a run.
     static bool CanTurn(const engine::SceneObject& other);
-    /// Replaces a turn that is under way.
+    /// Turns the squad at once, or, within 3 s of game time from the start of the last turn, once they have passed, so
+    /// that the view never swings twice in quick succession however the squad crosses the lines. A later turn takes
+    /// the place of one that waits, and a turn to where the view already heads calls it off.
     static void Turn(engine::SceneObject& squad, float yaw);
     static int PlayingSectorLevel();
 

@@ -116,6 +116,8 @@ void GameManager::OnLobbySetting()
     const PlayerController& squad = *PlayerController::Instance();
     Tweens::Get().Kill(squad.Object());
     squad.Object().SetEulerAngles({});
+    LatestViewTurn = {};
+    WaitingViewTurn.reset();
     for (const Handle<PlayerUnitController> soldier : squad.PlayerUnits)
         soldier->Object().SetActive(false);
 
@@ -205,6 +207,7 @@ void GameManager::OnGameResultSetting(bool isVictory)
 {
     ECS_SpawnSystem->Enabled = false;
     IsPlayingGame = false;
+    CameraTrigger::DropWaitingTurn();
     RemoveFieldItems();
     {
         // The run's gold and the best sector that the result screen saves are one save.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,14 @@ public:
 
     // The run
 
+    /// A turn of the view, by which the camera triggers keep two turns apart.
+    struct ViewTurn
+    {
+        /// In game seconds; long ago for none.
+        double StartsAt = -std::numeric_limits<double>::infinity();
+        float Yaw = 0;
+    };
+
     /// -1 until the first sector is set.
     int MaxSectorNumber = -1;
     /// Null until the lobby is first set up.
@@ -80,6 +90,9 @@ public:
     /// Holds GameFlowData. Null until the battle scene has loaded and the lobby is set up.
     engine::ecs::Entity ECS_GameManagerEntity;
     bool IsPlayingGame = false;
+    /// The latest turn of the view that has begun in this run, and one that waits for its time.
+    ViewTurn LatestViewTurn;
+    std::optional<ViewTurn> WaitingViewTurn;
     /// Cleared with every change of sector, and set by the spawner once it has caught up.
     bool IsSectorDataLoad = false;
     /// Bosses killed in the last sector.

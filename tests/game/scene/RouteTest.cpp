@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -34,6 +35,8 @@ class CameraTriggersTest : public RunTest
 {
 protected:
     static constexpr float TurnSeconds = 1.5f;
+    /// The least time from the start of one turn to the start of the next.
+    static constexpr float TurnGapSeconds = 3;
 
     /// At the origin. It has no volume: the test says when the squad passes.
     template <class Trigger>
@@ -49,7 +52,7 @@ protected:
         return RoundToInt(glm::degrees(std::atan2(forward.x, forward.z)));
     }
 
-    int HeadingAfterLeaving(CameraTrigger& trigger, Vec3 place, float seconds = TurnSeconds + 0.1f)
+    int HeadingAfterLeaving(CameraTrigger& trigger, Vec3 place, float seconds = TurnGapSeconds + 0.1f)
     {
         Squad().Object().SetPosition(place);
         trigger.OnTriggerExit(Squad().Object());
@@ -80,9 +83,17 @@ protected:
         Progress().SetPlayerSpeedLv(speedLevel);
         StartOver();
         Ui().OnAddTimer(WholeWalkSeconds);
+        ForgetTurns();
+    }
+
+    /// From the heading that the squad has now.
+    void ForgetTurns()
+    {
         Turns = 0;
         ShortestGap = std::numeric_limits<float>::infinity();
         lastTurn_ = -std::numeric_limits<float>::infinity();
+        heading_ = Heading();
+        swing_ = 0;
     }
 
     /// False if the squad does not get there.
@@ -112,6 +123,24 @@ protected:
     /// Between the starts of two turns.
     float ShortestGap = 0;
 
+    /// Holds the stick, in the view's axes, for so long.
+    void Steer(Vec2 stick, float seconds)
+    {
+        game.PushStick(stick);
+        for (float held = 0; held < seconds; held += game.FrameSeconds)
+        {
+            game.Step();
+            NoteTurns();
+        }
+    }
+
+    /// In degrees, from -180 to 180.
+    static float Heading()
+    {
+        const Vec3 forward = Squad().Object().Forward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    }
+
 private:
     void Aim(Vec3 direction)
     {
@@ -125,8 +154,7 @@ private:
     {
         constexpr float StillDegrees = 1e-3f;
         clock_ += game.FrameSeconds;
-        const Vec3 forward = Squad().Object().Forward();
-        const float heading = glm::degrees(std::atan2(forward.x, forward.z));
+        const float heading = Heading();
         const float swing = std::remainder(heading - heading_, 360.0f);
         heading_ = heading;
         if (std::abs(swing) < StillDegrees)
@@ -301,15 +329,65 @@ TEST_F(CameraTriggersTest, TheSideOnWhichTheSquadLeavesPicksTheHeading)
     EXPECT_EQ(HeadingAfterLeaving(vertical, {0, 0, 1}), 40);
 }
 
-TEST_F(CameraTriggersTest, ATurnTakesTheShorterWayAndEndsWithTheNextTurnOrInTheLobby)
+TEST_F(CameraTriggersTest, ATurnTakesTheShorterWayAndEndsInTheLobby)
 {
     auto& trigger = Add<CameraRotateEnveter_Vertical>();
     trigger.TopCameraRotate = 270;
-    trigger.BottomCameraRotate = 45;
     EXPECT_NEAR(HeadingAfterLeaving(trigger, {0, 0, 1}, TurnSeconds / 2), -45, 1);
-    EXPECT_NEAR(HeadingAfterLeaving(trigger, {}, TurnSeconds / 3), -15, 1);
     Flow().OnGameInitialize();
     game.Run(TurnSeconds);
+    EXPECT_EQ(Heading(), 0);
+}
+
+TEST_F(CameraTriggersTest, ATurnAskedForWithinThreeSecondsOfTheLastWaitsForThemAndTheLatestAskWins)
+{
+    auto& east = Add<CameraRotateEnveter_Horizontal>();
+    east.LeftCameraRotate = east.RightCameraRotate = 90;
+    auto& north = Add<CameraRotateEnveter_Vertical>();
+    auto& west = Add<CameraRotateEnveter_Vertical>();
+    west.TopCameraRotate = west.BottomCameraRotate = -90;
+    // The first turn is not held back.
+    EXPECT_NEAR(HeadingAfterLeaving(east, {}, TurnSeconds / 2), 45, 1);
+    game.Run(TurnSeconds / 2 + 0.5f);
+    // Two seconds after the turn to the east began, the turn to the north waits one more.
+    EXPECT_EQ(HeadingAfterLeaving(north, {}, 0.9f), 90);
+    EXPECT_NEAR(HeadingAfterLeaving(north, {}, 0.1f + TurnSeconds / 2), 45, 2);
+    game.Run(TurnSeconds / 2);
+    EXPECT_EQ(Heading(), 0);
+
+    // Asked for the west and then the east while waiting: the east is taken, three seconds after the north began.
+    EXPECT_EQ(HeadingAfterLeaving(west, {}, 0.5f), 0);
+    EXPECT_EQ(HeadingAfterLeaving(east, {}, 0.9f), 0);
+    game.Run(0.1f + TurnSeconds / 2);
+    EXPECT_NEAR(Heading(), 45, 2);
+    game.Run(TurnSeconds / 2);
+    EXPECT_EQ(Heading(), 90);
+
+    // Asked for the north and then the east, where the view already heads: the north is called off.
+    EXPECT_EQ(HeadingAfterLeaving(north, {}, 0.5f), 90);
+    EXPECT_EQ(HeadingAfterLeaving(east, {}, TurnGapSeconds), 90);
+    // Long after, a turn begins at once.
+    EXPECT_NEAR(HeadingAfterLeaving(north, {}, TurnSeconds / 2), 45, 2);
+}
+
+TEST_F(CameraTriggersTest, AWaitingTurnWaitsInGameTimeAndIsDroppedWhenTheRunEnds)
+{
+    auto& east = Add<CameraRotateEnveter_Horizontal>();
+    east.LeftCameraRotate = east.RightCameraRotate = 90;
+    auto& north = Add<CameraRotateEnveter_Vertical>();
+    EXPECT_EQ(HeadingAfterLeaving(east, {}, 2), 90);
+    Squad().Object().SetPosition({});
+    north.OnTriggerExit(Squad().Object());
+    FreezeGame();
+    game.Run(5);
+    ThawGame();
+    EXPECT_EQ(Heading(), 90);
+    game.Run(1 + TurnSeconds + 0.1f);
+    EXPECT_EQ(Heading(), 0);
+
+    EXPECT_EQ(HeadingAfterLeaving(east, {}, 1), 0);
+    RunOutOfTime();
+    game.Run(TurnGapSeconds + TurnSeconds);
     EXPECT_EQ(Heading(), 0);
 }
 
@@ -378,4 +456,71 @@ TEST_F(RouteWalkTest, EachBendTurnsTheViewOnceAndNeverTwiceWithinThreeSecondsEit
         EXPECT_EQ(Turns, TurnsThereAndBack);
         EXPECT_GE(ShortestGap, FewestSeconds);
     }
+}
+
+TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheViewNoOftenerAndEndsFacingOnward)
+{
+    constexpr float FewestSeconds = 3;
+    constexpr float TurnSeconds = 1.5f;
+    constexpr float OnwardPastBend = 12;
+    struct Bend
+    {
+        std::string_view Approach;
+        /// The line across the street that leads on.
+        std::string_view Onward;
+        /// The one whose gate lies before the approach.
+        int Sector;
+        float Heading;
+        float OnwardHeading;
+        /// Whether the way turns right.
+        bool IsRight;
+    };
+    constexpr std::array Bends{Bend{"ParkApproach", "ParkBend", 3, 0, 90, true},
+                               Bend{"DocksApproach", "DocksBend", 5, 90, 0, false},
+                               Bend{"RailYardApproach", "RailYardBend", 7, 0, -90, false},
+                               Bend{"QuarantineApproach", "QuarantineBend", 9, -90, 0, true}};
+    // As a player swings round the plaza at a corner, in the view's axes with x towards the bend: into the bend, back,
+    // and into it again.
+    const float diagonal = std::sqrt(0.5f);
+    const Vec2 toward(1, 0);
+    const Vec2 back(0, -1);
+    const Vec2 towardAndBack(diagonal, -diagonal);
+    const Vec2 awayAndBack(-diagonal, -diagonal);
+    const std::array<std::array<Vec2, 3>, 4> swings{{{toward, back, toward},
+                                                     {toward, back, towardAndBack},
+                                                     {toward, awayAndBack, toward},
+                                                     {towardAndBack, back, toward}}};
+    int mostTurns = 0;
+    for (const Bend& bend : Bends)
+    {
+        const float onwardYaw = glm::radians(bend.OnwardHeading);
+        const Vec3 onwardWay(std::sin(onwardYaw), 0, std::cos(onwardYaw));
+        const Vec3 onwardLine = Scene::Get().FindObject(bend.Onward)->Position();
+        const Vec3 approachLine = Scene::Get().FindObject(bend.Approach)->Position();
+        const float side = bend.IsRight ? 1 : -1;
+        for (const auto& [beforeCorner, aside] : {std::pair(3.0f, 0.0f), std::pair(3.0f, 4.0f), std::pair(7.0f, 4.0f)})
+            for (const float hold : {1.5f, 2.0f})
+                for (std::size_t swing = 0; swing < swings.size(); ++swing)
+                {
+                    SCOPED_TRACE(fmt::format("{}, {} before the corner and {} aside, swing {} held {} s each",
+                                             bend.Approach, beforeCorner, aside, swing, hold));
+                    StartRun(1);
+                    Flow().SectorSetting(bend.Sector);
+                    Squad().Object().SetEulerAngles({0, bend.Heading, 0});
+                    const Vec3 forward = Squad().Object().Forward();
+                    const Vec3 corner = approachLine + forward * glm::dot(onwardLine - approachLine, forward);
+                    MoveSquadTo(corner - forward * beforeCorner + Squad().Object().Right() * (side * aside));
+                    ForgetTurns();
+                    for (const Vec2 stick : swings[swing])
+                        Steer({stick.x * side, stick.y}, hold);
+                    mostTurns = std::max(mostTurns, Turns);
+                    // Then on round the bend, and still until every turn asked for has been made.
+                    ASSERT_TRUE(WalkTo(onwardLine + onwardWay * OnwardPastBend));
+                    Steer({}, FewestSeconds + TurnSeconds);
+                    // To the frame.
+                    EXPECT_GE(ShortestGap, FewestSeconds - game.FrameSeconds / 2);
+                    EXPECT_NEAR(Heading(), bend.OnwardHeading, 0.5f);
+                }
+    }
+    EXPECT_GE(mostTurns, 2) << "the swings never took the squad to and fro across a bend";
 }

@@ -101,7 +101,7 @@ void Autopilot::CollectReward()
     constexpr int MostTries = 40;
     for (int tries = 0; tries < MostTries && !game_.CanTap("PlayButton"); ++tries)
     {
-        for (const char* button : {"ReviewNoButton", "ResultCollectButton"})
+        for (const char* button : {"AdvertisementCloseButton", "ReviewNoButton", "ResultCollectButton"})
             if (game_.CanTap(button))
                 game_.Tap(button);
         game_.Run(Patience);

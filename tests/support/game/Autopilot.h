@@ -19,7 +19,8 @@ public:
     /// Plays until the run ends, `isDone` holds or the time is up. Returns the seconds played.
     float Fight(
         float limitSeconds, const engine::FunctionRef<bool()>& isDone = [] { return false; });
-    /// From the result screen back to the lobby.
+    /// From the result screen back to the lobby. A run cut short may have ended under an advertisement that the squad
+    /// walked into, which covers the screen and holds its tweens until it is closed.
     void CollectReward();
 
 private:
