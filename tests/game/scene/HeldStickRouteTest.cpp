@@ -190,3 +190,21 @@ TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheRailYardsWestSideTurnsIntoT
         game.ReleaseStick();
     }
 }
+
+TEST_F(HeldStickRouteTest, TheSquadHeldAlongTheMarketObelisksSouthSideSlipsPastTheCornerThatItsFlankMeets)
+{
+    // The obelisk stands from x = 93.5 to 98.5 and from z = 138.5 to 143.5; the view looks east, back along the way.
+    constexpr float ObeliskWestSide = 93.5f;
+    constexpr float MarketHeading = 90;
+    // With the middle south of the obelisk's side or on its line, so that the north flank meets the east side.
+    for (const float z : {137.3f, 137.8f, 138.5f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(4);
+        Squad().Object().SetEulerAngles({0, MarketHeading, 0});
+        MoveSquadTo({103, 0, z});
+        EXPECT_LT(Hold({0, -1}, 3).x, ObeliskWestSide);
+        game.ReleaseStick();
+    }
+}
