@@ -135,17 +135,36 @@ TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHel
 
 TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOfTheHedge)
 {
-    constexpr Vec3 Lantern{13.5f, 0, 135};
+    constexpr Vec3 Lantern{13.5f, 0, 136.5f};
     constexpr float ParkHeading = 90;
     StartOver(4);
     Flow().SectorSetting(3);
     // From the side of the passage to beyond the lantern's far side.
-    for (const float z : {133.5f, 134.0f, 134.5f, 135.0f, 136.0f, 137.0f})
+    for (const float z : {133.5f, 134.5f, 135.5f, 136.5f, 137.5f, 138.5f})
     {
         SCOPED_TRACE(z);
         Squad().Object().SetEulerAngles({0, ParkHeading, 0});
         MoveSquadTo({4, 0, z});
         EXPECT_GT(Hold({0, 1}, 4).x, Lantern.x + 4);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldBackAlongTheLawnBelowTheParkBenchLeavesItByThePassage)
+{
+    // The lawn runs east from the hedge at the park's corner, below the bench; the passage leaves west past the
+    // lantern at x = 13.5. The view looks east, into the park.
+    constexpr float LanternX = 13.5f;
+    constexpr float ParkHeading = 90;
+    // Across the lawn, from its south side to the bench's.
+    for (const float z : {129.0f, 131.0f, 133.3f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo({24, 0, z});
+        EXPECT_LT(Hold({0, -1}, 4.5f).x, LanternX);
         game.ReleaseStick();
     }
 }
