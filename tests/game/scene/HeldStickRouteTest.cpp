@@ -86,27 +86,41 @@ private:
         return destination;
     }
 
-    /// Snapped to an eighth of a turn in the view's axes, or with `isStopped` to the one after it towards the way.
+    /// Snapped to an eighth of a turn in the view's axes, or with `isStopped` to the one after it towards the way. A
+    /// thumb keeps its notch until the way is well past the line half-way to the next one, and does not rock between
+    /// two while the way runs near that line.
     void Aim(Vec3 direction, bool isStopped)
     {
         constexpr float Eighth = std::numbers::pi_v<float> / 4;
+        // In eighths, beyond the half-way line.
+        constexpr float KeptFurther = 0.25f;
         const SceneObject& view = Squad().Object();
         const Vec2 stick(glm::dot(direction, view.Right()), glm::dot(direction, view.Forward()));
         if (stick == Vec2())
             return;
         const float exact = std::atan2(stick.y, stick.x) / Eighth;
+        float notch = std::round(exact);
+        if (kept_)
+        {
+            const float off = exact - *kept_;
+            if (std::abs(off - 8 * std::round(off / 8)) < 0.5f + KeptFurther)
+                notch = *kept_;
+        }
+        kept_ = notch;
         if (isStopped && !notched_)
         {
-            const float notch = exact > std::round(exact) ? std::ceil(exact) : std::floor(exact);
-            notched_ = Vec2(std::cos(notch * Eighth), std::sin(notch * Eighth));
+            const float off = exact - notch;
+            const float next = notch + (off - 8 * std::round(off / 8) > 0 ? 1.0f : -1.0f);
+            notched_ = Vec2(std::cos(next * Eighth), std::sin(next * Eighth));
         }
-        const float notch = std::round(exact);
         const Vec2 held = notched_.value_or(Vec2(std::cos(notch * Eighth), std::sin(notch * Eighth)));
         if (held != held_)
             game.PushStick(held_ = held);
     }
 
     Vec2 held_;
+    /// In eighths from the view's right, the notch that the way is nearest, as the thumb judges it.
+    std::optional<float> kept_;
     /// Kept from the stop until the squad gets on.
     std::optional<Vec2> notched_;
 };
@@ -115,7 +129,7 @@ TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHel
 {
     StartOver(4);
     Ui().OnAddTimer(2000);
-    for (const float lookAhead : {3.0f, 6.0f})
+    for (const float lookAhead : {3.0f, 6.0f, 12.0f})
     {
         SCOPED_TRACE(fmt::format("looking {} ahead", lookAhead));
         MoveSquadTo(Flow().StartPoint->Position());
