@@ -183,6 +183,57 @@ TEST_F(HeldStickRouteTest, TheSquadHeldBackAlongTheLawnBelowTheParkBenchLeavesIt
     }
 }
 
+TEST_F(HeldStickRouteTest, TheSquadHeldRightOrDownRightJustPastTheParkBendIsNotCaughtBetweenAHedgeAndALantern)
+{
+    // The view turns to look east, into the park, at x = 12 in the passage, which runs from z = 132 to 150 between
+    // two short hedges; the lawn below the bench opens south of the passage beyond x = 15.
+    constexpr Vec3 PastTheBend{14, 0, 0};
+    constexpr float LawnSide = 16.5f;
+    constexpr float ParkHeading = 90;
+    // Held right, the squad walks south down the passage, round the end of its hedge and on to the lawn.
+    for (const float z : {136.0f, 141.0f, 147.0f})
+    {
+        SCOPED_TRACE(fmt::format("right from z = {}", z));
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo(PastTheBend + Vec3(0, 0, z));
+        EXPECT_GT(Hold({1, 0}, 6).x, LawnSide);
+        game.ReleaseStick();
+    }
+    // Held down-right beside either hedge, it walks off back towards the high street.
+    for (const float z : {134.0f, 149.0f})
+    {
+        SCOPED_TRACE(fmt::format("down-right from z = {}", z));
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        const Vec3 start = PastTheBend + Vec3(0, 0, z);
+        MoveSquadTo(start);
+        EXPECT_GT(glm::distance(Hold({std::sqrt(0.5f), -std::sqrt(0.5f)}, 3), start), 4);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldDownPastTheLanternAtTheCornerOfTheParkFlowerBedLeavesItBehind)
+{
+    // The flower bed stands from x = 45.8 to 50.2 and from z = 147.7 to 152.3, and the lantern at (49.5, 147) by its
+    // corner; the view looks east, into the park.
+    constexpr float FlowerBedWestSide = 45.8f;
+    constexpr float ParkHeading = 90;
+    // With the lantern among the soldiers as the squad comes up to it.
+    for (const float z : {146.4f, 146.8f, 147.2f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo({52.5f, 0, z});
+        EXPECT_LT(Hold({0, -1}, 4).x, FlowerBedWestSide);
+        game.ReleaseStick();
+    }
+}
+
 TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheQuarantineSquareTurnsIntoTheStreetNorth)
 {
     // The street leaves the square's north side, at z = 298.8, west of x = 5; the view looks west.
