@@ -29,11 +29,12 @@ struct Push
     Vec3 Direction;
 };
 
-/// In the high street, the park and the passage between them; the park's first lantern stands at (13.5, 135).
+/// In the high street, the park and the passage between them, where the park's first lantern stands at (13.5, 136.5),
+/// and along the market obelisk's south side to its corner at (98.5, 138.5).
 constexpr std::array Pushes{
-    Push{"open", {0, 0, 130}, {0, 0, 1}},        Push{"along_wall", {6, 0, 115}, {0.7071f, 0, 0.7071f}},
-    Push{"into_wall", {6, 0, 115}, {1, 0, 0}},   Push{"round_lamp", {9, 0, 135}, {1, 0, 0}},
-    Push{"lamp_corner", {9, 0, 134}, {1, 0, 0}},
+    Push{"open", {0, 0, 130}, {0, 0, 1}},           Push{"along_wall", {6, 0, 115}, {0.7071f, 0, 0.7071f}},
+    Push{"into_wall", {6, 0, 115}, {1, 0, 0}},      Push{"round_lamp", {9, 0, 136.5f}, {1, 0, 0}},
+    Push{"lamp_corner", {9, 0, 135.5f}, {1, 0, 0}}, Push{"flank_corner", {103, 0, 137.3f}, {-1, 0, 0}},
 };
 
 /// Milliseconds for one trial of Moves, the walk's own.

@@ -105,14 +105,18 @@ void NavigationMover::LookForWayRound(const NavigationMesh& mesh, Vec3 from, Vec
                                 glm::dot(stoppedAt_->second, onward) >= std::cos(glm::radians(SamePushDegrees));
     if (isStillStopped)
         return;
-    sidestep_ = WayRound(mesh, from, step, lean, offsets);
+    // Whether the middle alone would have got on, so that only a body met the thing.
+    const Vec3 middle = mesh.Slide(from, PushedClear(from + step));
+    const bool isFlankOnly = glm::length(middle - from) >= glm::length(step) * HeadOnShare;
+    sidestep_ = WayRound(mesh, from, step, lean, isFlankOnly, offsets);
     stoppedAt_.reset();
     if (!sidestep_)
         stoppedAt_.emplace(from, onward);
 }
 
 std::optional<NavigationMover::Sidestep> NavigationMover::WayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step,
-                                                                   Vec3 lean, std::span<const Vec3> offsets) const
+                                                                   Vec3 lean, bool isFlankOnly,
+                                                                   std::span<const Vec3> offsets) const
 {
     const std::optional<NavigationMesh::Place> start = mesh.Locate(from);
     if (!start)
@@ -158,6 +162,9 @@ std::optional<NavigationMover::Sidestep> NavigationMover::WayRound(const Navigat
         const NavigationMesh::Place ahead = mesh.Slide(next, next.Point + onward * (LookAhead * spacing));
         look.LeadsOn =
             look.IsOpen && glm::dot(ahead.Point - next.Point, onward) >= LookAhead * spacing * (1 - HeadOnShare);
+        // The corner of a wall that only the squad's flank meets, a stride aside gets round.
+        if (isFlankOnly && look.LeadsOn && count < 2)
+            return Sidestep{onward, sides[count % 2], look.Gone + SideClearance(sides[count % 2], offsets)};
     }
     return std::nullopt;
 }

@@ -28,8 +28,9 @@ public:
 
     /// Slides along walls and obstacles; the ground decides the height. What it meets square on, it goes round by the
     /// nearer side that leads on, if that is blocked over less than about a squad's width across its way: a post, a
-    /// lamp or a bollard, but not a wall, at which it stops however near the wall's end. Does nothing while
-    /// disabled.
+    /// lamp or a bollard, but not a wall, at which it stops however near the wall's end. Only when a body meets a wall
+    /// that its middle could still go on past does it step aside, if a stride aside leads on: the corner of a wall
+    /// that the squad's flank meets. Does nothing while disabled.
     void Move(Vec3 offset);
 
 protected:
@@ -54,8 +55,9 @@ private:
     void LookForWayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step, Vec3 lean, std::span<const Vec3> offsets);
     /// Looks to both sides of `from` for the nearer place from which a stride along `step` leads on, with the middle
     /// alone, which costs a few short walks on the mesh. On a tie it takes the side of its `lean`. None when the way
-    /// is blocked over too wide a stretch, as by a wall.
-    std::optional<Sidestep> WayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step, Vec3 lean,
+    /// is blocked over too wide a stretch, as by a wall. With `isFlankOnly`, when the middle's way was clear and a
+    /// body was stopped, a side that leads on a stride away is taken whatever lies on the other.
+    std::optional<Sidestep> WayRound(const NavigationMesh& mesh, Vec3 from, Vec3 step, Vec3 lean, bool isFlankOnly,
                                      std::span<const Vec3> offsets) const;
     /// How far beyond the middle's way the bodies reach to that side, less what they may overstep the mesh by.
     float SideClearance(Vec3 side, std::span<const Vec3> offsets) const;

@@ -86,27 +86,41 @@ private:
         return destination;
     }
 
-    /// Snapped to an eighth of a turn in the view's axes, or with `isStopped` to the one after it towards the way.
+    /// Snapped to an eighth of a turn in the view's axes, or with `isStopped` to the one after it towards the way. A
+    /// thumb keeps its notch until the way is well past the line half-way to the next one, and does not rock between
+    /// two while the way runs near that line.
     void Aim(Vec3 direction, bool isStopped)
     {
         constexpr float Eighth = std::numbers::pi_v<float> / 4;
+        // In eighths, beyond the half-way line.
+        constexpr float KeptFurther = 0.25f;
         const SceneObject& view = Squad().Object();
         const Vec2 stick(glm::dot(direction, view.Right()), glm::dot(direction, view.Forward()));
         if (stick == Vec2())
             return;
         const float exact = std::atan2(stick.y, stick.x) / Eighth;
+        float notch = std::round(exact);
+        if (kept_)
+        {
+            const float off = exact - *kept_;
+            if (std::abs(off - 8 * std::round(off / 8)) < 0.5f + KeptFurther)
+                notch = *kept_;
+        }
+        kept_ = notch;
         if (isStopped && !notched_)
         {
-            const float notch = exact > std::round(exact) ? std::ceil(exact) : std::floor(exact);
-            notched_ = Vec2(std::cos(notch * Eighth), std::sin(notch * Eighth));
+            const float off = exact - notch;
+            const float next = notch + (off - 8 * std::round(off / 8) > 0 ? 1.0f : -1.0f);
+            notched_ = Vec2(std::cos(next * Eighth), std::sin(next * Eighth));
         }
-        const float notch = std::round(exact);
         const Vec2 held = notched_.value_or(Vec2(std::cos(notch * Eighth), std::sin(notch * Eighth)));
         if (held != held_)
             game.PushStick(held_ = held);
     }
 
     Vec2 held_;
+    /// In eighths from the view's right, the notch that the way is nearest, as the thumb judges it.
+    std::optional<float> kept_;
     /// Kept from the stop until the squad gets on.
     std::optional<Vec2> notched_;
 };
@@ -115,7 +129,7 @@ TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHel
 {
     StartOver(4);
     Ui().OnAddTimer(2000);
-    for (const float lookAhead : {3.0f, 6.0f})
+    for (const float lookAhead : {3.0f, 6.0f, 12.0f})
     {
         SCOPED_TRACE(fmt::format("looking {} ahead", lookAhead));
         MoveSquadTo(Flow().StartPoint->Position());
@@ -135,17 +149,87 @@ TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHel
 
 TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOfTheHedge)
 {
-    constexpr Vec3 Lantern{13.5f, 0, 135};
+    constexpr Vec3 Lantern{13.5f, 0, 136.5f};
     constexpr float ParkHeading = 90;
     StartOver(4);
     Flow().SectorSetting(3);
     // From the side of the passage to beyond the lantern's far side.
-    for (const float z : {133.5f, 134.0f, 134.5f, 135.0f, 136.0f, 137.0f})
+    for (const float z : {133.5f, 134.5f, 135.5f, 136.5f, 137.5f, 138.5f})
     {
         SCOPED_TRACE(z);
         Squad().Object().SetEulerAngles({0, ParkHeading, 0});
         MoveSquadTo({4, 0, z});
         EXPECT_GT(Hold({0, 1}, 4).x, Lantern.x + 4);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldBackAlongTheLawnBelowTheParkBenchLeavesItByThePassage)
+{
+    // The lawn runs east from the hedge at the park's corner, below the bench; the passage leaves west past the
+    // lantern at x = 13.5. The view looks east, into the park.
+    constexpr float LanternX = 13.5f;
+    constexpr float ParkHeading = 90;
+    // Across the lawn, from its south side to the bench's.
+    for (const float z : {129.0f, 131.0f, 133.3f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo({24, 0, z});
+        EXPECT_LT(Hold({0, -1}, 4.5f).x, LanternX);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldRightOrDownRightJustPastTheParkBendIsNotCaughtBetweenAHedgeAndALantern)
+{
+    // The view turns to look east, into the park, at x = 12 in the passage, which runs from z = 132 to 150 between
+    // two short hedges; the lawn below the bench opens south of the passage beyond x = 15.
+    constexpr Vec3 PastTheBend{14, 0, 0};
+    constexpr float LawnSide = 16.5f;
+    constexpr float ParkHeading = 90;
+    // Held right, the squad walks south down the passage, round the end of its hedge and on to the lawn.
+    for (const float z : {136.0f, 141.0f, 147.0f})
+    {
+        SCOPED_TRACE(fmt::format("right from z = {}", z));
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo(PastTheBend + Vec3(0, 0, z));
+        EXPECT_GT(Hold({1, 0}, 6).x, LawnSide);
+        game.ReleaseStick();
+    }
+    // Held down-right beside either hedge, it walks off back towards the high street.
+    for (const float z : {134.0f, 149.0f})
+    {
+        SCOPED_TRACE(fmt::format("down-right from z = {}", z));
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        const Vec3 start = PastTheBend + Vec3(0, 0, z);
+        MoveSquadTo(start);
+        EXPECT_GT(glm::distance(Hold({std::sqrt(0.5f), -std::sqrt(0.5f)}, 3), start), 4);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldDownPastTheLanternAtTheCornerOfTheParkFlowerBedLeavesItBehind)
+{
+    // The flower bed stands from x = 45.8 to 50.2 and from z = 147.7 to 152.3, and the lantern at (49.5, 147) by its
+    // corner; the view looks east, into the park.
+    constexpr float FlowerBedWestSide = 45.8f;
+    constexpr float ParkHeading = 90;
+    // With the lantern among the soldiers as the squad comes up to it.
+    for (const float z : {146.4f, 146.8f, 147.2f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo({52.5f, 0, z});
+        EXPECT_LT(Hold({0, -1}, 4).x, FlowerBedWestSide);
         game.ReleaseStick();
     }
 }
@@ -187,6 +271,24 @@ TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheRailYardsWestSideTurnsIntoT
         const Vec3 end = Hold({-std::sqrt(0.5f), std::sqrt(0.5f)}, 2.5f);
         EXPECT_LT(end.x, YardSide);
         EXPECT_GT(end.z, StreetSide);
+        game.ReleaseStick();
+    }
+}
+
+TEST_F(HeldStickRouteTest, TheSquadHeldAlongTheMarketObelisksSouthSideSlipsPastTheCornerThatItsFlankMeets)
+{
+    // The obelisk stands from x = 93.5 to 98.5 and from z = 138.5 to 143.5; the view looks east, back along the way.
+    constexpr float ObeliskWestSide = 93.5f;
+    constexpr float MarketHeading = 90;
+    // With the middle south of the obelisk's side or on its line, so that the north flank meets the east side.
+    for (const float z : {137.3f, 137.8f, 138.5f})
+    {
+        SCOPED_TRACE(z);
+        StartOver(4);
+        Flow().SectorSetting(4);
+        Squad().Object().SetEulerAngles({0, MarketHeading, 0});
+        MoveSquadTo({103, 0, z});
+        EXPECT_LT(Hold({0, -1}, 3).x, ObeliskWestSide);
         game.ReleaseStick();
     }
 }
