@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 class FadeBuilding;
@@ -14,15 +16,21 @@ public:
     /// Every building is somewhere below this.
     engine::Handle<engine::SceneObject> TransBuildParent;
 
+    /// Across the grid over the squad's sight, in which the walkers are matched to the buildings that may hide them.
+    static constexpr int SightSquares = 16;
+
 private:
+    /// The buildings that one pass over the walkers tests, one bit of a mask each.
+    static constexpr std::size_t MaskBits = 64;
+
     /// A building near enough to the squad to hide some of the horde, and where a walker must be for the building to
     /// stand between it and the camera at all.
     struct BuildingInSight
     {
         FadeBuilding* Building;
         engine::Shape Shape;
+        engine::Bounds Extent;
         engine::Bounds Walkers;
-        bool HidesAWalker = false;
     };
 
     /// A building's collider, and the middle of its bounds on the ground, taken once: the buildings stand still.
@@ -49,6 +57,11 @@ private:
     /// Those of each building, in the same order.
     std::vector<Walls> walls_;
     std::vector<BuildingInSight> inSight_;
+    /// Where the walkers in sight are looked at.
+    std::vector<engine::Vec3> chests_;
+    /// For each square of a grid over the squad's sight, a bit for each building of the batch whose shadow may cover
+    /// part of it: a walker is tested only against those.
+    std::array<std::uint64_t, SightSquares * SightSquares> shadowsInSquare_{};
     std::vector<engine::RayHit> hits_;
     std::vector<FadeBuilding*> blocked_;
     int buildingMask_ = 0;

@@ -20,13 +20,14 @@ public:
     void Assign(std::span<const Item> items)
     {
         std::ranges::fill(starts_, 0);
-        for (const Item& item : items)
-            ++starts_[SquareOf(item.Position)];
+        squares_.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            ++starts_[squares_[i] = SquareOf(items[i].Position)];
         for (std::size_t square = 1; square < starts_.size(); ++square)
             starts_[square] += starts_[square - 1];
         items_.resize(items.size());
-        for (auto item = items.rbegin(); item != items.rend(); ++item)
-            items_[--starts_[SquareOf(item->Position)]] = *item;
+        for (std::size_t i = items.size(); i-- > 0;)
+            items_[--starts_[squares_[i]]] = items[i];
     }
 
     std::span<const Item> Items() const { return items_; }
@@ -66,6 +67,8 @@ private:
     static int SquareOf(Vec3 position) { return (Line(position.z) & Wrap) * Side + (Line(position.x) & Wrap); }
 
     std::vector<Item> items_;
+    /// The square of each item being assigned, found once.
+    std::vector<int> squares_;
     /// Where each square's items begin, and after the last one the number of items.
     std::vector<int> starts_ = std::vector<int>(Side * Side + 1);
 };

@@ -71,3 +71,18 @@ TEST_F(BuildingFadeTest, ABuildingAlsoFadesWhileItHidesAWalkerOfTheCrowd)
     Step();
     EXPECT_THAT(Faded(), testing::ElementsAre("Near", "Far"));
 }
+
+TEST_F(BuildingFadeTest, SeenFromAboveABuildingHidesTheWalkersInItsRoofsShadowAndNoFarther)
+{
+    // From this low over the roof of the house beside, its shadow falls on chests out to z = -4, 1.5 past its back
+    // wall; the camera's own ray passes over every roof.
+    scene.FindObject("Squad")->Children()[0]->SetPosition({5, 2, -10});
+    const ecs::Entity walker = world.Create();
+    world.Put(walker, AgentShape{});
+    for (const auto& [z, faded] : {std::pair{-4.3f, std::vector<std::string>{"Beside"}}, {-3.8f, {}}})
+    {
+        world.Put(walker, ecs::LocalTransform{.Position = {5, -1.4f, z}});
+        Step();
+        EXPECT_EQ(Faded(), faded) << "with the walker at z = " << z;
+    }
+}
