@@ -39,6 +39,16 @@ protected:
         return Squad().Object().Position();
     }
 
+    /// A squad of four in the park's sector at `place`, the view looking east into the park.
+    void StandInThePark(Vec3 place)
+    {
+        constexpr float ParkHeading = 90;
+        StartOver(4);
+        Flow().SectorSetting(3);
+        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
+        MoveSquadTo(place);
+    }
+
     /// False, with the place in `StuckAt`, if the squad stands still for StuckSeconds on the way there.
     bool WalkTo(Vec3 destination, float lookAhead)
     {
@@ -169,15 +179,11 @@ TEST_F(HeldStickRouteTest, TheSquadHeldBackAlongTheLawnBelowTheParkBenchLeavesIt
     // The lawn runs east from the hedge at the park's corner, below the bench; the passage leaves west past the
     // lantern at x = 13.5. The view looks east, into the park.
     constexpr float LanternX = 13.5f;
-    constexpr float ParkHeading = 90;
     // Across the lawn, from its south side to the bench's.
     for (const float z : {129.0f, 131.0f, 133.3f})
     {
         SCOPED_TRACE(z);
-        StartOver(4);
-        Flow().SectorSetting(3);
-        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
-        MoveSquadTo({24, 0, z});
+        StandInThePark({24, 0, z});
         EXPECT_LT(Hold({0, -1}, 4.5f).x, LanternX);
         game.ReleaseStick();
     }
@@ -189,15 +195,11 @@ TEST_F(HeldStickRouteTest, TheSquadHeldRightOrDownRightJustPastTheParkBendIsNotC
     // two short hedges; the lawn below the bench opens south of the passage beyond x = 15.
     constexpr Vec3 PastTheBend{14, 0, 0};
     constexpr float LawnSide = 16.5f;
-    constexpr float ParkHeading = 90;
     // Held right, the squad walks south down the passage, round the end of its hedge and on to the lawn.
     for (const float z : {136.0f, 141.0f, 147.0f})
     {
         SCOPED_TRACE(fmt::format("right from z = {}", z));
-        StartOver(4);
-        Flow().SectorSetting(3);
-        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
-        MoveSquadTo(PastTheBend + Vec3(0, 0, z));
+        StandInThePark(PastTheBend + Vec3(0, 0, z));
         EXPECT_GT(Hold({1, 0}, 6).x, LawnSide);
         game.ReleaseStick();
     }
@@ -205,11 +207,8 @@ TEST_F(HeldStickRouteTest, TheSquadHeldRightOrDownRightJustPastTheParkBendIsNotC
     for (const float z : {134.0f, 149.0f})
     {
         SCOPED_TRACE(fmt::format("down-right from z = {}", z));
-        StartOver(4);
-        Flow().SectorSetting(3);
-        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
         const Vec3 start = PastTheBend + Vec3(0, 0, z);
-        MoveSquadTo(start);
+        StandInThePark(start);
         EXPECT_GT(glm::distance(Hold({std::sqrt(0.5f), -std::sqrt(0.5f)}, 3), start), 4);
         game.ReleaseStick();
     }
@@ -220,15 +219,11 @@ TEST_F(HeldStickRouteTest, TheSquadHeldDownPastTheLanternAtTheCornerOfTheParkFlo
     // The flower bed stands from x = 45.8 to 50.2 and from z = 147.7 to 152.3, and the lantern at (49.5, 147) by its
     // corner; the view looks east, into the park.
     constexpr float FlowerBedWestSide = 45.8f;
-    constexpr float ParkHeading = 90;
     // With the lantern among the soldiers as the squad comes up to it.
     for (const float z : {146.4f, 146.8f, 147.2f})
     {
         SCOPED_TRACE(z);
-        StartOver(4);
-        Flow().SectorSetting(3);
-        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
-        MoveSquadTo({52.5f, 0, z});
+        StandInThePark({52.5f, 0, z});
         EXPECT_LT(Hold({0, -1}, 4).x, FlowerBedWestSide);
         game.ReleaseStick();
     }
