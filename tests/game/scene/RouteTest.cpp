@@ -511,7 +511,7 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheVi
                     const Vec3 corner = approachLine + forward * glm::dot(onwardLine - approachLine, forward);
                     MoveSquadTo(corner - forward * beforeCorner + Squad().Object().Right() * (side * aside));
                     ForgetTurns();
-                    for (const Vec2 stick : swings[swing])
+                    for (const Vec2& stick : swings[swing])
                         Steer({stick.x * side, stick.y}, hold);
                     mostTurns = std::max(mostTurns, Turns);
                     // Then on round the bend, and still until every turn asked for has been made.
