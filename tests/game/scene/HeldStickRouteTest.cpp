@@ -31,22 +31,29 @@ protected:
         return gate.Position() + gate.Forward() * distance;
     }
 
-    /// Holds the stick so, in the view's axes, for so long, and says where the squad ends.
+    /// Holds the stick so, in the view's axes, for so long, lets go, and says where the squad ended.
     Vec3 Hold(Vec2 stick, float seconds)
     {
         game.PushStick(stick);
         game.Run(seconds);
+        game.ReleaseStick();
         return Squad().Object().Position();
+    }
+
+    /// A squad of four at `place` in a run of `sector`, the view turned to `heading` degrees.
+    void StandIn(int sector, float heading, Vec3 place)
+    {
+        StartOver(4);
+        Flow().SectorSetting(sector);
+        Squad().Object().SetEulerAngles({0, heading, 0});
+        MoveSquadTo(place);
     }
 
     /// A squad of four in the park's sector at `place`, the view looking east into the park.
     void StandInThePark(Vec3 place)
     {
         constexpr float ParkHeading = 90;
-        StartOver(4);
-        Flow().SectorSetting(3);
-        Squad().Object().SetEulerAngles({0, ParkHeading, 0});
-        MoveSquadTo(place);
+        StandIn(3, ParkHeading, place);
     }
 
     /// False, with the place in `StuckAt`, if the squad stands still for StuckSeconds on the way there.
@@ -170,7 +177,6 @@ TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOf
         Squad().Object().SetEulerAngles({0, ParkHeading, 0});
         MoveSquadTo({4, 0, z});
         EXPECT_GT(Hold({0, 1}, 4).x, Lantern.x + 4);
-        game.ReleaseStick();
     }
 }
 
@@ -185,7 +191,6 @@ TEST_F(HeldStickRouteTest, TheSquadHeldBackAlongTheLawnBelowTheParkBenchLeavesIt
         SCOPED_TRACE(z);
         StandInThePark({24, 0, z});
         EXPECT_LT(Hold({0, -1}, 4.5f).x, LanternX);
-        game.ReleaseStick();
     }
 }
 
@@ -201,7 +206,6 @@ TEST_F(HeldStickRouteTest, TheSquadHeldRightOrDownRightJustPastTheParkBendIsNotC
         SCOPED_TRACE(fmt::format("right from z = {}", z));
         StandInThePark(PastTheBend + Vec3(0, 0, z));
         EXPECT_GT(Hold({1, 0}, 6).x, LawnSide);
-        game.ReleaseStick();
     }
     // Held down-right beside either hedge, it walks off back towards the high street.
     for (const float z : {134.0f, 149.0f})
@@ -210,7 +214,6 @@ TEST_F(HeldStickRouteTest, TheSquadHeldRightOrDownRightJustPastTheParkBendIsNotC
         const Vec3 start = PastTheBend + Vec3(0, 0, z);
         StandInThePark(start);
         EXPECT_GT(glm::distance(Hold({std::sqrt(0.5f), -std::sqrt(0.5f)}, 3), start), 4);
-        game.ReleaseStick();
     }
 }
 
@@ -225,7 +228,6 @@ TEST_F(HeldStickRouteTest, TheSquadHeldDownPastTheLanternAtTheCornerOfTheParkFlo
         SCOPED_TRACE(z);
         StandInThePark({52.5f, 0, z});
         EXPECT_LT(Hold({0, -1}, 4).x, FlowerBedWestSide);
-        game.ReleaseStick();
     }
 }
 
@@ -239,14 +241,10 @@ TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheQuarantineSquareTurnsIntoTh
     for (const float x : {14.0f, 11.0f, 8.0f})
     {
         SCOPED_TRACE(x);
-        StartOver(4);
-        Flow().SectorSetting(9);
-        Squad().Object().SetEulerAngles({0, QuarantineHeading, 0});
-        MoveSquadTo({x, 0, 296});
+        StandIn(9, QuarantineHeading, {x, 0, 296});
         const Vec3 end = Hold({std::sqrt(0.5f), std::sqrt(0.5f)}, 3);
         EXPECT_LT(end.x, StreetSide);
         EXPECT_GT(end.z, SquareSide);
-        game.ReleaseStick();
     }
 }
 
@@ -259,14 +257,10 @@ TEST_F(HeldStickRouteTest, TheSquadHeldUpLeftAlongTheRailYardsWestSideTurnsIntoT
     for (const float z : {274.0f, 276.0f, 279.0f})
     {
         SCOPED_TRACE(z);
-        StartOver(4);
-        Flow().SectorSetting(7);
-        Squad().Object().SetEulerAngles({0, 0, 0});
-        MoveSquadTo({140, 0, z});
+        StandIn(7, 0, {140, 0, z});
         const Vec3 end = Hold({-std::sqrt(0.5f), std::sqrt(0.5f)}, 2.5f);
         EXPECT_LT(end.x, YardSide);
         EXPECT_GT(end.z, StreetSide);
-        game.ReleaseStick();
     }
 }
 
@@ -279,11 +273,7 @@ TEST_F(HeldStickRouteTest, TheSquadHeldAlongTheMarketObelisksSouthSideSlipsPastT
     for (const float z : {137.3f, 137.8f, 138.5f})
     {
         SCOPED_TRACE(z);
-        StartOver(4);
-        Flow().SectorSetting(4);
-        Squad().Object().SetEulerAngles({0, MarketHeading, 0});
-        MoveSquadTo({103, 0, z});
+        StandIn(4, MarketHeading, {103, 0, z});
         EXPECT_LT(Hold({0, -1}, 3).x, ObeliskWestSide);
-        game.ReleaseStick();
     }
 }
