@@ -31,5 +31,5 @@ void RegisterEngineComponents(engine::ComponentTypes& types)
     types.Add<Canvas, Rect, Image, Text, Slider, Button, Toggle, FloatingJoystick, Motion, DeveloperOnly>();
     types.AddAs<PointerTarget>("Blocker");
     types.Add<BoxCollider, SphereCollider, CapsuleCollider>();
-    types.Add<NavigationSurface, NavigationGround, NavigationBlocker, NavigationObstacle, NavigationMover>();
+    types.Add<NavigationSurface, NavigationGround, NavigationBlocker, NavigationGate, NavigationMover>();
 }

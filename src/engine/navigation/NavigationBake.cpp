@@ -34,11 +34,12 @@ void BakeNavigationMesh(const std::string& templatePath, const std::filesystem::
 {
     ComponentTypes types;
     types.SkipsUnknown = true;
-    types.Add<BoxCollider, SphereCollider, CapsuleCollider, NavigationGround, NavigationBlocker>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, NavigationGround, NavigationBlocker, NavigationGate>();
     Scene scene;
     SceneBuilder::BuildObject(ExpandTemplateFile(templatePath), nullptr);
     WriteSealedFile(output, NavigationMesh::Build(ShapesMarked<NavigationGround, BoxCollider>(),
-                                                  ShapesMarked<NavigationBlocker, Collider>()));
+                                                  ShapesMarked<NavigationBlocker, Collider>(),
+                                                  ShapesMarked<NavigationGate, Collider>()));
 }
 
 } // namespace engine

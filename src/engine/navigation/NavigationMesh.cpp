@@ -7,6 +7,8 @@
 #include <DetourNavMeshQuery.h>
 
 #include <array>
+#include <cfloat>
+#include <cstring>
 
 namespace engine
 {
@@ -24,7 +26,40 @@ Vec2 CornerOf(const dtMeshTile& tile, const dtPoly& polygon, int corner)
     return {vertex[0], vertex[2]};
 }
 
+/// The file begins with the posts, as a count and then each one's x, z and radius; the rest is Detour's.
+std::string_view ReadPosts(std::string_view bytes, std::vector<NavigationMesh::Post>& posts)
+{
+    std::uint32_t count = 0;
+    if (bytes.size() < sizeof(count))
+        throw DataError("this is no navigation mesh");
+    std::memcpy(&count, bytes.data(), sizeof(count));
+    bytes.remove_prefix(sizeof(count));
+    constexpr std::size_t PostSize = 3 * sizeof(float);
+    if (bytes.size() / PostSize < count)
+        throw DataError("this is no navigation mesh");
+    for (std::uint32_t post = 0; post < count; ++post)
+    {
+        std::array<float, 3> fields{};
+        std::memcpy(fields.data(), bytes.data(), PostSize);
+        bytes.remove_prefix(PostSize);
+        posts.push_back({{fields[0], 0, fields[1]}, fields[2]});
+    }
+    return bytes;
+}
+
 } // namespace
+
+std::string NavigationMesh::WritePosts(std::span<const Post> posts)
+{
+    const auto count = static_cast<std::uint32_t>(posts.size());
+    std::string bytes(reinterpret_cast<const char*>(&count), sizeof(count));
+    for (const Post& post : posts)
+    {
+        const std::array fields{post.Center.x, post.Center.z, post.Radius};
+        bytes.append(reinterpret_cast<const char*>(fields.data()), sizeof(fields));
+    }
+    return bytes;
+}
 
 struct NavigationMesh::Detour
 {
@@ -34,18 +69,24 @@ struct NavigationMesh::Detour
         Vec3 Point;
     };
 
-    std::optional<Place> Locate(Vec3 point) const
+    std::optional<Place> Locate(Vec3 point, GateSet closed = 0) const
     {
         const Vec3 center = Flattened(point);
         for (const float reach : SearchReaches)
         {
             const Vec3 halfSize(reach);
             Place place;
-            Query.findNearestPoly(&center.x, &halfSize.x, &Filter, &place.Polygon, &place.Point.x);
+            Query.findNearestPoly(&center.x, &halfSize.x, &FilterFor(closed), &place.Polygon, &place.Point.x);
             if (place.Polygon != 0)
                 return place;
         }
         return std::nullopt;
+    }
+
+    const dtQueryFilter& FilterFor(GateSet closed) const
+    {
+        Filter.setExcludeFlags(closed);
+        return Filter;
     }
 
     /// The whole mesh is one tile.
@@ -56,8 +97,12 @@ struct NavigationMesh::Detour
     std::vector<unsigned char> Bytes;
     dtNavMesh Mesh;
     dtNavMeshQuery Query;
-    dtQueryFilter Filter;
+    /// Set for each query: the mesh serves the main thread only.
+    mutable dtQueryFilter Filter;
+    std::vector<Post> Posts;
 };
+
+
 
 NavigationMesh NavigationMesh::Load(const std::string& path)
 {
@@ -66,6 +111,7 @@ NavigationMesh NavigationMesh::Load(const std::string& path)
 
 NavigationMesh::NavigationMesh(std::string_view bytes) : detour_(std::make_unique<Detour>())
 {
+    bytes = ReadPosts(bytes, detour_->Posts);
     detour_->Bytes.assign(bytes.begin(), bytes.end());
     if (bytes.size() < sizeof(dtMeshHeader) ||
         dtStatusFailed(detour_->Mesh.init(detour_->Bytes.data(), static_cast<int>(bytes.size()), 0)) ||
@@ -82,9 +128,9 @@ std::optional<Vec3> NavigationMesh::ClosestPoint(Vec3 point) const
     return place ? std::optional(place->Point) : std::nullopt;
 }
 
-std::optional<NavigationMesh::Place> NavigationMesh::Locate(Vec3 point) const
+std::optional<NavigationMesh::Place> NavigationMesh::Locate(Vec3 point, GateSet closed) const
 {
-    const std::optional<Detour::Place> place = detour_->Locate(point);
+    const std::optional<Detour::Place> place = detour_->Locate(point, closed);
     return place ? std::optional(Place{place->Polygon, place->Point}) : std::nullopt;
 }
 
@@ -94,29 +140,44 @@ Vec3 NavigationMesh::Slide(Vec3 from, Vec3 to) const
     return start ? Flattened(Slide(*start, to).Point) : from;
 }
 
-NavigationMesh::Place NavigationMesh::Slide(const Place& from, Vec3 to) const
+NavigationMesh::Place NavigationMesh::Slide(const Place& from, Vec3 to, GateSet closed) const
 {
     Place end = from;
     std::array<dtPolyRef, 16> crossed{};
     int crossedCount = 0;
-    detour_->Query.moveAlongSurface(static_cast<dtPolyRef>(from.Polygon), &from.Point.x, &to.x, &detour_->Filter,
-                                    &end.Point.x, crossed.data(), &crossedCount, crossed.size());
+    detour_->Query.moveAlongSurface(static_cast<dtPolyRef>(from.Polygon), &from.Point.x, &to.x,
+                                    &detour_->FilterFor(closed), &end.Point.x, crossed.data(), &crossedCount,
+                                    crossed.size());
     // The walk ends in the last polygon that it crossed.
     if (crossedCount > 0)
         end.Polygon = crossed[crossedCount - 1];
     return end;
 }
 
-std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const
+std::optional<NavigationMesh::Hit> NavigationMesh::Raycast(const Place& from, Vec3 to, GateSet closed) const
 {
-    const std::optional<Detour::Place> start = detour_->Locate(from);
-    const std::optional<Detour::Place> end = detour_->Locate(to);
+    float share = FLT_MAX;
+    Hit hit;
+    std::array<dtPolyRef, 32> crossed{};
+    int crossedCount = 0;
+    detour_->Query.raycast(static_cast<dtPolyRef>(from.Polygon), &from.Point.x, &to.x, &detour_->FilterFor(closed),
+                           &share, &hit.Normal.x, crossed.data(), &crossedCount, crossed.size());
+    if (share > 1)
+        return std::nullopt;
+    hit.Distance = share * glm::length(Flattened(to - from.Point));
+    return hit;
+}
+
+std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to, GateSet closed) const
+{
+    const std::optional<Detour::Place> start = detour_->Locate(from, closed);
+    const std::optional<Detour::Place> end = detour_->Locate(to, closed);
     if (!start || !end)
         return {};
 
     std::array<dtPolyRef, MostPathPolygons> corridor{};
     int length = 0;
-    detour_->Query.findPath(start->Polygon, end->Polygon, &start->Point.x, &end->Point.x, &detour_->Filter,
+    detour_->Query.findPath(start->Polygon, end->Polygon, &start->Point.x, &end->Point.x, &detour_->FilterFor(closed),
                             corridor.data(), &length, MostPathPolygons);
     if (length == 0 || corridor[length - 1] != end->Polygon)
         return {};
@@ -127,6 +188,21 @@ std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const
                                     nullptr, &cornerCount, length + 2);
     corners.resize(cornerCount);
     return corners;
+}
+
+NavigationMesh::GateSet NavigationMesh::GateAt(Vec3 point) const
+{
+    const std::optional<Detour::Place> place = detour_->Locate(point);
+    if (!place)
+        return 0;
+    unsigned short flags = 0;
+    detour_->Mesh.getPolyFlags(place->Polygon, &flags);
+    return static_cast<GateSet>(flags & ~WalkableFlag);
+}
+
+std::span<const NavigationMesh::Post> NavigationMesh::Posts() const
+{
+    return detour_->Posts;
 }
 
 Bounds NavigationMesh::Extent() const

@@ -2,11 +2,9 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/Random.h"
-#include "engine/navigation/NavigationMover.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Roster.h"
 #include "game/scene/FieldItemController.h"
 #include "game/scene/GameDataManager.h"
 #include "game/scene/ItemSpwanPoint.h"
@@ -32,28 +30,13 @@ float SquaredDistanceToSquad(const ItemSpwanPoint& point)
     return DistanceSquared(point.GetPosition(), PlayerController::Instance()->Object().Position());
 }
 
-/// Whether an obstacle, such as a closed gate, stands across the leg.
-bool IsBarred(Vec3 from, Vec3 to)
-{
-    for (const NavigationObstacle* obstacle : Roster<NavigationObstacle>::All())
-    {
-        const Shape shape = obstacle->WorldShape();
-        // The way runs along the ground, where a box standing on it is only touched.
-        from.y = to.y = shape.Center.y;
-        const float length = glm::distance(from, to);
-        if (length > 0 && shape.RayDistance(from, (to - from) / length, length))
-            return true;
-    }
-    return false;
-}
-
-/// Whether the squad can walk there now.
+/// Whether the squad can walk there now: a closed gate bars its way.
 bool IsWithinReach(Handle<ItemSpwanPoint> point)
 {
     const Asset<NavigationMesh> mesh = NavigationSurface::ActiveMesh();
-    const std::vector<Vec3> way =
-        mesh->FindPath(PlayerController::Instance()->Object().Position(), point->GetPosition());
-    return !way.empty() && std::ranges::adjacent_find(way, IsBarred) == way.end();
+    return !mesh->FindPath(PlayerController::Instance()->Object().Position(), point->GetPosition(),
+                           NavigationGate::Closed())
+                .empty();
 }
 
 bool IsOnScreen(Handle<ItemSpwanPoint> point)

@@ -1,7 +1,7 @@
 #include "engine/ecs/Transform.h"
 #include "engine/navigation/Agent.h"
 #include "engine/navigation/AgentSpatial.h"
-#include "engine/navigation/NavigationMover.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "support/engine/CrowdArena.h"
 
@@ -86,7 +86,7 @@ TEST(Crowd, AHordePoursThroughAClosedGateAndNeverThroughTheWall)
     SceneObject& door = arena.Scene.Create("Door");
     door.SetPosition({20, 0, 0});
     door.AddComponent<BoxCollider>().Size = {8, 4, 1};
-    door.AddComponent<NavigationObstacle>();
+    door.AddComponent<NavigationGate>();
     arena.PositionOf(arena.Prey) = {-5, 0, 25};
     for (int i = 0; i < 80; ++i)
         arena.AddAgent(FromMap(Vec2(i % 10, -i / 10 - 3) * 1.3f), i % 27 == 5 ? 1.9f : 0.6f, i % 2 == 0 ? 3 : 5);

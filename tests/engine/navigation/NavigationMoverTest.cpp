@@ -13,12 +13,16 @@ using testing::ThrowsMessage;
 namespace
 {
 
-/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4. A lamp post stands at (12, -10), and
-/// another at (-17.5, -5), so near the side of the yard that no squad passes between them.
+/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4, whose door spans x = -5 to 5 and is as
+/// deep as the wall. A lamp
+/// post stands at (12, -10), and another at (-17.5, -5), so near the side of the yard that no squad passes between
+/// them. A bench, 3.2 long, stands at (-10, -10).
 constexpr std::string_view Yards = R"({"Children": [
   {"Components": {"BoxCollider": {"Center": [0, -0.5, 10], "Size": [40, 1, 60]}, "NavigationGround": {}}},
   {"Position": [12, 1.5, -10], "Components": {"BoxCollider": {"Size": [0.6, 3, 0.6]}, "NavigationBlocker": {}}},
   {"Position": [-17.5, 1.5, -5], "Components": {"BoxCollider": {"Size": [0.6, 3, 0.6]}, "NavigationBlocker": {}}},
+  {"Position": [-10, 1.5, -10], "Components": {"BoxCollider": {"Size": [3.2, 3, 1.2]}, "NavigationBlocker": {}}},
+  {"Position": [0, 2, 10], "Components": {"BoxCollider": {"Size": [10, 4, 1]}, "NavigationGate": {}}},
   {"Position": [-12, 2, 10], "Scale": [16, 4, 1], "Components": {"BoxCollider": {}, "NavigationBlocker": {}}},
   {"Position": [12, 2, 10], "Rotation": [0, 90, 0], "Layer": "Building",
    "Components": {"BoxCollider": {"Size": [1, 4, 16]}, "NavigationBlocker": {}, "NoConcernOfTheBake": {"A": 1}}},
@@ -32,11 +36,11 @@ protected:
     {
         files.Write("yards.json", Yards);
         BakeNavigationMesh("yards.json", files.Path() / "yards.navigation");
-        types.Add<NavigationSurface, NavigationMover, NavigationObstacle, BoxCollider>();
+        types.Add<NavigationSurface, NavigationMover, NavigationGate, BoxCollider>();
         Load(R"({"Components": {"NavigationSurface": {"Mesh": "yards.navigation"}}},
                 {"Name": "Squad", "Components": {"NavigationMover": {}}},
                 {"Name": "Door", "Position": [0, 2, 10],
-                 "Components": {"BoxCollider": {"Size": [10, 4, 0.2]}, "NavigationObstacle": {}}})");
+                 "Components": {"BoxCollider": {"Size": [10, 4, 1]}, "NavigationGate": {}}})");
         mover = scene.FindFirst<NavigationMover>();
     }
 
@@ -107,7 +111,7 @@ TEST_F(NavigationMoverTest, KeepsTheBodiesThatWalkWithItOutOfTheWallsUnlessTheyA
     EXPECT_NEAR(Position().z, -20 + NavigationMesh::WallMargin, 0.45f);
 }
 
-TEST_F(NavigationMoverTest, GoesRoundAPostThatItMeetsSquareOnBySideNearerItsWayAndKeepsItsBodiesOutOfIt)
+TEST_F(NavigationMoverTest, SlipsRoundAPostThatItMeetsSquareOnBySideNearerItsWayAndKeepsItsBodiesOutOfIt)
 {
     constexpr Vec3 Post{12, 0, -10};
     constexpr float PostHalfWidth = 0.3f;
@@ -131,7 +135,7 @@ TEST_F(NavigationMoverTest, GoesRoundAPostThatItMeetsSquareOnBySideNearerItsWayA
     }
 }
 
-TEST_F(NavigationMoverTest, GoesRoundAPostBesideTheSideOfTheYardByTheOpenSide)
+TEST_F(NavigationMoverTest, SlipsRoundAPostBesideTheSideOfTheYardByTheOpenSide)
 {
     AddSquad();
     // Between the post and the side, and in front of the post.
@@ -144,21 +148,119 @@ TEST_F(NavigationMoverTest, GoesRoundAPostBesideTheSideOfTheYardByTheOpenSide)
     }
 }
 
-TEST_F(NavigationMoverTest, StopsWhenPushedSquareAtAWallHoweverNearAnOpenGate)
+/// Along the wall at z = 10, in the three seconds after a second of pushing from 4 before it at `angle` degrees off
+/// square, from the south or the north.
+struct WallPush
+{
+    float X = 0;
+    float Angle = 0;
+    bool IsFromNorth = false;
+
+    Vec3 Start() const { return {X, 0, IsFromNorth ? 14.0f : 6.0f}; }
+    Vec3 Direction() const
+    {
+        const float turn = glm::radians(Angle);
+        return {std::sin(turn), 0, IsFromNorth ? -std::cos(turn) : std::cos(turn)};
+    }
+    /// Where its middle would meet the wall if nothing turned it: the gate's side ends at x = 4.
+    float XAtWall() const { return X + std::tan(glm::radians(Angle)) * (4 - NavigationMesh::WallMargin); }
+};
+
+std::vector<WallPush> PushesAtTheWall(std::initializer_list<float> xs)
+{
+    std::vector<WallPush> pushes;
+    for (const bool isFromNorth : {false, true})
+        for (const float x : xs)
+            for (const float angle : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f})
+                pushes.push_back({x, angle, isFromNorth});
+    return pushes;
+}
+
+TEST_F(NavigationMoverTest, StopsWhenPushedWithinTenDegreesOfSquareAtAWallHoweverNearAnOpenGateFromEitherSide)
 {
     AddSquad();
     scene.FindObject("Door")->SetActive(false);
-    for (const bool goesRound : {true, false})
-        // The mesh lets the middle through from about x = -3.2 to 3.2.
-        for (const float x : {-12.0f, -7.0f, -6.0f, -5.5f, -5.0f, -4.5f, -4.0f, 4.0f, 4.5f, 5.0f, 5.5f, 7.0f})
-        {
-            SCOPED_TRACE(fmt::format("from x = {}, going round {}", x, goesRound));
-            mover->GoesRound = goesRound;
-            mover->Object().SetPosition({x, 0, 5});
-            Push(WorldForward, 3);
-            EXPECT_NEAR(Position().x, x, 0.1f);
-            EXPECT_LT(Position().z, 9.5f - NavigationMesh::WallMargin + 0.45f);
-        }
+    // The mesh lets the middle through from about x = -2.8 to 2.8, and round the wall's ends from -4 to 4.
+    for (const WallPush& push :
+         PushesAtTheWall({-12, -7, -6, -5.5f, -5, -4.75f, -4.5f, -4.25f, 4.25f, 4.5f, 4.75f, 5, 5.5f, 7}))
+    {
+        // Pushed at a slant into the wall's rounded end, it goes through: that is no square push.
+        if (std::abs(push.XAtWall()) < 4.1f)
+            continue;
+        SCOPED_TRACE(fmt::format("from ({}, {}) at {} degrees", push.X, push.Start().z, push.Angle));
+        mover->Object().SetPosition(push.Start());
+        Push(push.Direction(), 1);
+        const Vec3 atWall = Position();
+        Push(push.Direction(), 3);
+        EXPECT_LT(std::abs(Position().x - atWall.x), 0.5f);
+        EXPECT_LT(std::abs(Position().z - 10), 0.5f + NavigationMesh::WallMargin + 0.45f);
+        EXPECT_GT(std::abs(Position().z - 10), 0.5f + NavigationMesh::WallMargin - 0.45f);
+    }
+}
+
+TEST_F(NavigationMoverTest, StopsAtAClosedGateFromEitherSideAndPassesItOnceItOpens)
+{
+    AddSquad();
+    for (const WallPush& push : PushesAtTheWall({-3, -1, 0, 1, 3}))
+    {
+        SCOPED_TRACE(fmt::format("from ({}, {}) at {} degrees", push.X, push.Start().z, push.Angle));
+        mover->Object().SetPosition(push.Start());
+        Push(push.Direction(), 1);
+        const Vec3 atGate = Position();
+        Push(push.Direction(), 3);
+        EXPECT_LT(std::abs(Position().x - atGate.x), 0.5f);
+        // As at the wall beside it: the door's half depth and the wall margin before its line.
+        EXPECT_NEAR(std::abs(Position().z - 10), 0.5f + NavigationMesh::WallMargin, 0.45f);
+    }
+
+    mover->Object().SetPosition({0, 0, 6});
+    Push(WorldForward, 1);
+    scene.FindObject("Door")->SetActive(false);
+    Push(WorldForward, 1);
+    EXPECT_GT(Position().z, 12);
+}
+
+TEST_F(NavigationMoverTest, SlidesAlongABenchPushedAtASlantAndStopsAtItPushedSquareOn)
+{
+    AddSquad();
+    // The bench spans x = -11.6 to -8.4 and z = -10.6 to -9.4.
+    mover->Object().SetPosition({-10, 0, -14});
+    Push(WorldForward, 2);
+    EXPECT_NEAR(Position().x, -10, 0.1f);
+    EXPECT_NEAR(Position().z, -10.6f - NavigationMesh::WallMargin, 0.45f);
+
+    mover->Object().SetPosition({-10.5f, 0, -14});
+    Push(glm::normalize(Vec3(1, 0, 2)), 3);
+    EXPECT_GT(Position().z, -9.4f);
+}
+
+TEST_F(NavigationMoverTest, BodiesCloseInAtAWallAndKeepTheirPlacesInTheOpenAndNoneHoldsTheSquadBack)
+{
+    AddSquad();
+    const std::vector<Vec3> places = {{0, 0, 0.6f}, {-1.1f, 0, -0.4f}, {1.1f, 0, -0.4f}, {0, 0, -1.5f}};
+    mover->Object().SetPosition({-12, 0, 0});
+    Push(WorldForward, 0.1f);
+    for (std::size_t body = 0; body < places.size(); ++body)
+        EXPECT_LT(glm::distance(mover->Bodies[body]->Position(), Position() + places[body]), 1e-4f) << body;
+
+    // Along the wall, as near to it as a lone walker gets.
+    Push(WorldForward, 3);
+    Push(WorldRight, 0.5f);
+    EXPECT_NEAR(Position().z, 9.5f - NavigationMesh::WallMargin, 0.45f);
+    EXPECT_NEAR(Position().x, -9, 0.1f);
+    for (const Handle<SceneObject>& body : mover->Bodies)
+        EXPECT_LT(body->Position().z, 9.5f - mover->BodyRadius + 0.01f);
+
+    // Round a post on the move, each body a step from where it would stand.
+    mover->Object().SetPosition({12.5f, 0, -16});
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        mover->Move({0, 0, 0.1f});
+        for (const Handle<SceneObject>& body : mover->Bodies)
+            ASSERT_GT(glm::distance(Flattened(body->Position()), Vec3(12, 0, -10)), 0.3f + mover->BodyRadius - 0.05f)
+                << "frame " << frame;
+    }
+    EXPECT_GT(Position().z, -8);
 }
 
 TEST_F(NavigationMoverTest, PassesAnOpenGateButNotWhileDisabled)
@@ -183,6 +285,9 @@ TEST_F(NavigationMoverTest, PathsLeadThroughTheGateAndNotToAnIsland)
     EXPECT_EQ(corners.back(), Vec3(15, 0, 20));
     EXPECT_TRUE(std::ranges::any_of(corners, [](Vec3 corner) { return corner.x < 4; }));
     EXPECT_TRUE(mesh->FindPath({}, {100, 0, 0}).empty());
+    // With the door closed, there is no way through for the squad.
+    EXPECT_TRUE(mesh->FindPath({15, 0, 0}, {15, 0, 20}, NavigationGate::Closed()).empty());
+    EXPECT_NE(NavigationGate::Closed(), 0);
 }
 
 TEST_F(NavigationMoverTest, ADamagedMeshAndAMarkWithoutAColliderAreReported)
