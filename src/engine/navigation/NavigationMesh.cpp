@@ -151,6 +151,16 @@ NavigationMesh::Place NavigationMesh::Slide(const Place& from, Vec3 to, GateSet 
     // The walk ends in the last polygon that it crossed.
     if (crossedCount > 0)
         end.Polygon = crossed[crossedCount - 1];
+    // It ends at the nearest place to `to` that it can reach, and `from` is one. Where `to` lies just across a corner
+    // of the polygons that the search reached, it can come back from a wall far off: then `to` is found on its own,
+    // or the walk goes nowhere.
+    constexpr float Rounding = 1e-3f;
+    if (glm::distance(Flattened(end.Point), Flattened(to)) > glm::distance(Flattened(from.Point), Flattened(to)) + Rounding)
+    {
+        const std::optional<Detour::Place> found = detour_->Locate(to, closed);
+        const bool isOnMesh = found && glm::distance(Flattened(found->Point), Flattened(to)) < Rounding;
+        return isOnMesh ? Place{found->Polygon, found->Point} : from;
+    }
     return end;
 }
 

@@ -12,6 +12,10 @@ namespace
 
 /// A walk that ends nearer than this to where it was pushed met nothing.
 constexpr float Unhindered = 1e-4f;
+/// Round a post, a stride that gets less far than this share of the push is held up by a wall beside the post.
+constexpr float HeldUpShare = 0.1f;
+/// A middle within this of a post's round footprint stands at the post.
+constexpr float PostReach = 0.3f;
 /// So that a push at SquareDegrees stops whatever the rounding.
 constexpr float SquareSlackDegrees = 0.5f;
 
@@ -47,20 +51,46 @@ void NavigationMover::Move(Vec3 offset)
         return;
     }
 
-    const Vec3 pushed = from->Point + walk;
-    std::optional<Rounding> met;
-    NavigationMesh::Place end = Slid(*mesh, *from, RoundPosts(*mesh, from->Point, pushed, met), closed);
-    // A post beside a wall, met on the side of the wall: round it the other way.
-    if (end.Point == from->Point && met)
-    {
-        rounding_ = Rounding{met->Post, -met->Turn};
-        end = Slid(*mesh, *from, RoundPosts(*mesh, from->Point, pushed, met), closed);
-    }
-    // The way round holds until the push leaves the post, so that it does not waver where it leans to neither side.
-    rounding_ = met;
+    const NavigationMesh::Place end = Walked(*mesh, *from, walk, closed, rounding_);
     middle_ = {mesh, closed, end};
     Object().SetPosition(end.Point);
     PlaceBodies(mesh.get(), end, closed);
+}
+
+Vec3 NavigationMover::Reach(Vec3 from, Vec3 offset) const
+{
+    const Vec3 walk = Flattened(offset);
+    const Asset<NavigationMesh> mesh = NavigationSurface::ActiveMesh();
+    const NavigationMesh::GateSet closed = NavigationGate::Closed();
+    const std::optional<NavigationMesh::Place> place = mesh ? mesh->Locate(from, closed) : std::nullopt;
+    if (!place)
+        return Flattened(from) + walk;
+    std::optional<Rounding> rounding = rounding_;
+    return Walked(*mesh, *place, walk, closed, rounding).Point;
+}
+
+NavigationMesh::Place NavigationMover::Walked(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 walk,
+                                             NavigationMesh::GateSet closed, std::optional<Rounding>& rounding)
+{
+    NavigationMesh::Place end = Slid(mesh, from, from.Point + walk, closed);
+    const std::optional<std::size_t> post = PostAhead(mesh, from.Point, walk);
+    if (!post || (rounding && rounding->Post != *post))
+        rounding.reset();
+    // Stopped square at a post, it slips round: the way that it went last time, else by the side that the push leans
+    // to. Held up by a wall beside the post, it tries the other way.
+    if (post && end.Point == from.Point && walk != Vec3())
+    {
+        const NavigationMesh::Post& met = mesh.Posts()[*post];
+        if (!rounding)
+            rounding = Rounding{*post, glm::dot(Anticlockwise(met, from.Point), walk) < 0 ? -1.0f : 1.0f};
+        end = Slid(mesh, from, RoundPost(met, from.Point, walk, rounding->Turn), closed);
+        if (glm::distance(end.Point, from.Point) < glm::length(walk) * HeldUpShare)
+        {
+            rounding->Turn = -rounding->Turn;
+            end = Slid(mesh, from, RoundPost(met, from.Point, walk, rounding->Turn), closed);
+        }
+    }
+    return end;
 }
 
 NavigationMesh::Place NavigationMover::Slid(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 to,
@@ -73,31 +103,29 @@ NavigationMesh::Place NavigationMover::Slid(const NavigationMesh& mesh, const Na
     return end;
 }
 
-Vec3 NavigationMover::RoundPosts(const NavigationMesh& mesh, Vec3 from, Vec3 to, std::optional<Rounding>& met) const
+std::optional<std::size_t> NavigationMover::PostAhead(const NavigationMesh& mesh, Vec3 from, Vec3 walk)
 {
-    const Vec3 push = to - from;
-    const float length = glm::length(push);
-    met.reset();
     const std::span<const NavigationMesh::Post> posts = mesh.Posts();
-    for (std::size_t index = 0; index < posts.size(); ++index)
+    for (std::size_t post = 0; post < posts.size(); ++post)
     {
-        const NavigationMesh::Post& post = posts[index];
-        if (DistanceSquared(to, post.Center) >= post.Radius * post.Radius)
-            continue;
-        // Round its rim the whole stride, and out to the rim if it stands inside: the way that it went round last
-        // time, or else by the side that the push leans to. Met dead centre, the push leans to neither, and it takes
-        // the same side each time.
-        const Vec3 fromPost = Flattened(from - post.Center);
-        const Vec3 anticlockwise = NormalizedOrZero(Vec3(-fromPost.z, 0, fromPost.x));
-        const float turn = rounding_ && rounding_->Post == index ? rounding_->Turn
-                           : glm::dot(anticlockwise, push) < 0  ? -1.0f
-                                                                : 1.0f;
-        const Vec3 rounded = NormalizedOrZero(from + anticlockwise * (turn * length) - post.Center);
-        to = post.Center + (rounded == Vec3() ? -NormalizedOrZero(push) : rounded) * post.Radius;
-        if (!met)
-            met = Rounding{index, turn};
+        const Vec3 toPost = posts[post].Center - from;
+        const float reach = posts[post].Radius + PostReach;
+        if (glm::dot(toPost, toPost) < reach * reach && glm::dot(toPost, walk) > 0)
+            return post;
     }
-    return to;
+    return std::nullopt;
+}
+
+Vec3 NavigationMover::Anticlockwise(const NavigationMesh::Post& post, Vec3 from)
+{
+    const Vec3 fromPost = Flattened(from - post.Center);
+    return NormalizedOrZero(Vec3(-fromPost.z, 0, fromPost.x));
+}
+
+Vec3 NavigationMover::RoundPost(const NavigationMesh::Post& post, Vec3 from, Vec3 walk, float turn)
+{
+    const Vec3 rounded = from + Anticlockwise(post, from) * (turn * glm::length(walk));
+    return post.Center + NormalizedOrZero(rounded - post.Center) * post.Radius;
 }
 
 std::optional<NavigationMesh::Place> NavigationMover::Middle(const Asset<NavigationMesh>& mesh,

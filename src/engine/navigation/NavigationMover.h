@@ -23,9 +23,13 @@ public:
     float BodyRadius = 0.4f;
 
     /// By the mesh's own slide, leaving out the closed gates: it slides along a wall that it meets at a slant and
-    /// stops at one that it meets within SquareDegrees of square on, and slips round a post by the side that it
-    /// leans to. The ground decides the height. Does nothing while disabled.
+    /// stops at one that it meets within SquareDegrees of square on, but for a post, round which it slips by the side
+    /// that it leans to. The ground decides the height. Does nothing while disabled.
     void Move(Vec3 offset);
+
+    /// Where the middle would end if it moved so from `from`, by the same rule, without moving. For a player that looks
+    /// ahead, such as the tests' autopilot.
+    Vec3 Reach(Vec3 from, Vec3 offset) const;
 
     /// A push nearer than this to square on at a wall stops, where one farther from it slides along.
     static constexpr float SquareDegrees = 10;
@@ -35,6 +39,10 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Rounding;
+    /// Where one move of the middle by `walk` ends.
+    static NavigationMesh::Place Walked(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 walk,
+                                       NavigationMesh::GateSet closed, std::optional<Rounding>& rounding);
     /// Where the mesh's slide from `from` to `to` ends; `from` when it met a wall square on.
     static NavigationMesh::Place Slid(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 to,
                                       NavigationMesh::GateSet closed);
@@ -46,9 +54,12 @@ private:
         float Turn = 1;
     };
 
-    /// Where a push from `from` to `to` goes once it has slipped round the posts in its way. `met` is the first that
-    /// it slipped round.
-    Vec3 RoundPosts(const NavigationMesh& mesh, Vec3 from, Vec3 to, std::optional<Rounding>& met) const;
+    /// The post whose round footprint `from` stands at, if `walk` heads towards it.
+    static std::optional<std::size_t> PostAhead(const NavigationMesh& mesh, Vec3 from, Vec3 walk);
+    /// Of length 1, along the post's rim at `from`.
+    static Vec3 Anticlockwise(const NavigationMesh::Post& post, Vec3 from);
+    /// Where a stride of `walk` round the post's rim from `from` ends, the way of `turn`.
+    static Vec3 RoundPost(const NavigationMesh::Post& post, Vec3 from, Vec3 walk, float turn);
     /// The middle's place on the mesh, looked for again only when the object was put somewhere else, a gate opened or
     /// closed, or the mesh changed.
     std::optional<NavigationMesh::Place> Middle(const Asset<NavigationMesh>& mesh, NavigationMesh::GateSet closed);

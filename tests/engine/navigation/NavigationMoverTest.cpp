@@ -3,6 +3,7 @@
 #include "engine/navigation/NavigationBake.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "support/engine/SceneTest.h"
+#include "support/engine/Yards.h"
 
 #include <fmt/core.h>
 
@@ -13,34 +14,13 @@ using testing::ThrowsMessage;
 namespace
 {
 
-/// Two yards, and between them at z = 10 a wall with a gate from x = -4 to 4, whose door spans x = -5 to 5 and is as
-/// deep as the wall. A lamp
-/// post stands at (12, -10), and another at (-17.5, -5), so near the side of the yard that no squad passes between
-/// them. A bench, 3.2 long, stands at (-10, -10).
-constexpr std::string_view Yards = R"({"Children": [
-  {"Components": {"BoxCollider": {"Center": [0, -0.5, 10], "Size": [40, 1, 60]}, "NavigationGround": {}}},
-  {"Position": [12, 1.5, -10], "Components": {"BoxCollider": {"Size": [0.6, 3, 0.6]}, "NavigationBlocker": {}}},
-  {"Position": [-17.5, 1.5, -5], "Components": {"BoxCollider": {"Size": [0.6, 3, 0.6]}, "NavigationBlocker": {}}},
-  {"Position": [-10, 1.5, -10], "Components": {"BoxCollider": {"Size": [3.2, 3, 1.2]}, "NavigationBlocker": {}}},
-  {"Position": [0, 2, 10], "Components": {"BoxCollider": {"Size": [10, 4, 1]}, "NavigationGate": {}}},
-  {"Position": [-12, 2, 10], "Scale": [16, 4, 1], "Components": {"BoxCollider": {}, "NavigationBlocker": {}}},
-  {"Position": [12, 2, 10], "Rotation": [0, 90, 0], "Layer": "Building",
-   "Components": {"BoxCollider": {"Size": [1, 4, 16]}, "NavigationBlocker": {}, "NoConcernOfTheBake": {"A": 1}}},
-  {"Position": [100, 0, 0], "Components": {"BoxCollider": {"Size": [10, 1, 10]}, "NavigationGround": {}}}
-]})";
-
 class NavigationMoverTest : public SceneTest
 {
 protected:
     NavigationMoverTest()
     {
-        files.Write("yards.json", Yards);
-        BakeNavigationMesh("yards.json", files.Path() / "yards.navigation");
-        types.Add<NavigationSurface, NavigationMover, NavigationGate, BoxCollider>();
-        Load(R"({"Components": {"NavigationSurface": {"Mesh": "yards.navigation"}}},
-                {"Name": "Squad", "Components": {"NavigationMover": {}}},
-                {"Name": "Door", "Position": [0, 2, 10],
-                 "Components": {"BoxCollider": {"Size": [10, 4, 1]}, "NavigationGate": {}}})");
+        Yards::Bake(files, types);
+        Load(Yards::Objects);
         mover = scene.FindFirst<NavigationMover>();
     }
 
@@ -135,17 +115,22 @@ TEST_F(NavigationMoverTest, SlipsRoundAPostThatItMeetsSquareOnBySideNearerItsWay
     }
 }
 
-TEST_F(NavigationMoverTest, SlipsRoundAPostBesideTheSideOfTheYardByTheOpenSide)
+TEST_F(NavigationMoverTest, SlipsRoundAPostBesideTheSideOfTheYardByTheOpenSideButStopsInTheCornerBetweenThem)
 {
     AddSquad();
-    // Between the post and the side, and in front of the post.
-    for (const float x : {-18.5f, -17.5f, -16.5f})
+    // In front of the post, either side of its middle.
+    for (const float x : {-17.5f, -17.0f, -16.5f})
     {
         SCOPED_TRACE(x);
         mover->Object().SetPosition({x, 0, -12});
         Push(WorldForward, 3);
         EXPECT_GT(Position().z, -5 + NavigationMesh::WallMargin);
     }
+    // Between the post and the side, where their holes in the mesh meet in a corner that no squad passes.
+    mover->Object().SetPosition({-18.5f, 0, -12});
+    Push(WorldForward, 3);
+    EXPECT_LT(Position().z, -5);
+    EXPECT_LT(Position().x, -18.5f);
 }
 
 /// Along the wall at z = 10, in the three seconds after a second of pushing from 4 before it at `angle` degrees off

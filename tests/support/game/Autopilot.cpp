@@ -2,6 +2,7 @@
 
 #include "engine/ecs/Transform.h"
 #include "engine/navigation/Agent.h"
+#include "engine/navigation/NavigationMover.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "game/ECS_ComponentData/SpawnGroupComponentData.h"
 #include "game/ECS_System/ZombieSpawnerSystem.h"
@@ -37,6 +38,9 @@ constexpr float ComfortableGap = 3.5f;
 constexpr float TouchPenalty = 3;
 constexpr float WallPenalty = 0.6f;
 constexpr float SteadinessBonus = 0.15f;
+/// Moving less than this in so long, with somewhere to go, it is cornered.
+constexpr float StillDistance = 0.3f;
+constexpr float CorneredSeconds = 2;
 
 const PlayerController& Squad()
 {
@@ -115,7 +119,11 @@ void Autopilot::React()
     squad_ = Squad().Object().Position();
     SurveyThreats();
     const std::optional<Vec3> goal = ChooseGoal();
-    direction_ = ChooseDirection(goal ? WayTo(squad_, *goal) : Vec3());
+    const Vec3 way = goal ? WayTo(squad_, *goal) : Vec3();
+    // Cornered by the horde, a player stops weighing each step and pushes out along the way.
+    stillSeconds_ = glm::distance(squad_, lastPlace_) < StillDistance ? stillSeconds_ + ReactionSeconds : 0;
+    lastPlace_ = squad_;
+    direction_ = stillSeconds_ > CorneredSeconds ? way : ChooseDirection(way);
 
     const SceneObject& view = Squad().Object();
     game_.PushStick({glm::dot(direction_, view.Right()), glm::dot(direction_, view.Forward())});
@@ -192,10 +200,10 @@ float Autopilot::Danger(Vec3 place, float secondsAhead) const
 
 Vec3 Autopilot::ChooseDirection(Vec3 wanted) const
 {
-    const Asset<NavigationMesh> mesh = NavigationSurface::ActiveMesh();
+    const NavigationMover& mover = *Squad().PlayerAgent;
     const float stride = Squad().Speed * LookAheadSeconds;
     const auto worth = [&](Vec3 direction) {
-        const Vec3 end = mesh->Slide(squad_, squad_ + direction * stride);
+        const Vec3 end = mover.Reach(squad_, direction * stride);
         const Vec3 made = Flattened(end - squad_) / stride;
         const float danger =
             std::max(Danger(end, LookAheadSeconds), Danger((squad_ + end) / 2.0f, LookAheadSeconds / 2));

@@ -44,4 +44,7 @@ private:
     engine::Vec3 squad_;
     engine::Vec3 direction_;
     std::vector<Threat> threats_;
+    /// Where it was at the last reaction, and how long it has stood about there.
+    engine::Vec3 lastPlace_;
+    float stillSeconds_ = 0;
 };
