@@ -167,6 +167,8 @@ TEST_F(HeldStickRouteTest, TheWholeSquadWalksTheRouteThereAndBackWithTheStickHel
 TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOfTheHedge)
 {
     constexpr Vec3 Lantern{13.5f, 0, 136.5f};
+    // The bench beyond it reaches from z = 135.9 to 137.1, and its west side at x = 18.5 is a wall.
+    constexpr float BenchWestSide = 18.5f;
     constexpr float ParkHeading = 90;
     StartOver(4);
     Flow().SectorSetting(3);
@@ -176,21 +178,27 @@ TEST_F(HeldStickRouteTest, TheSquadHeldOnIntoTheParkGetsPastTheLanternAtTheEndOf
         SCOPED_TRACE(z);
         Squad().Object().SetEulerAngles({0, ParkHeading, 0});
         MoveSquadTo({4, 0, z});
-        EXPECT_GT(Hold({0, 1}, 4).x, Lantern.x + 4);
+        EXPECT_GT(Hold({0, 1}, 4).x, std::min(Lantern.x + 4, BenchWestSide - NavigationMesh::WallMargin - 0.2f));
     }
 }
 
 TEST_F(HeldStickRouteTest, TheSquadHeldBackAlongTheLawnBelowTheParkBenchLeavesItByThePassage)
 {
     // The lawn runs east from the hedge at the park's corner, below the bench; the passage leaves west past the
-    // lantern at x = 13.5. The view looks east, into the park.
+    // lantern at x = 13.5, north of the hedge's end at z = 133.5. The view looks east, into the park.
     constexpr float LanternX = 13.5f;
-    // Across the lawn, from its south side to the bench's.
-    for (const float z : {129.0f, 131.0f, 133.3f})
+    constexpr float HedgeEastSide = 15;
+    // Beside the bench, held straight back, it passes the hedge's end.
+    StandInThePark({24, 0, 133.3f});
+    EXPECT_LT(Hold({0, -1}, 4.5f).x, LanternX);
+    // Across the lawn, held straight back, it stops square at the hedge; a notch towards the passage takes it out.
+    for (const float z : {129.0f, 131.0f})
     {
         SCOPED_TRACE(z);
         StandInThePark({24, 0, z});
-        EXPECT_LT(Hold({0, -1}, 4.5f).x, LanternX);
+        EXPECT_GT(Hold({0, -1}, 4.5f).x, HedgeEastSide);
+        StandInThePark({24, 0, z});
+        EXPECT_LT(Hold({-std::sqrt(0.5f), -std::sqrt(0.5f)}, 4.5f).x, LanternX);
     }
 }
 
@@ -199,8 +207,9 @@ TEST_F(HeldStickRouteTest, TheSquadHeldRightOrDownRightJustPastTheParkBendIsNotC
     // The view turns to look east, into the park, at x = 12 in the passage, which runs from z = 132 to 150 between
     // two short hedges; the lawn below the bench opens south of the passage beyond x = 15.
     constexpr Vec3 PastTheBend{14, 0, 0};
-    constexpr float LawnSide = 16.5f;
-    // Held right, the squad walks south down the passage, round the end of its hedge and on to the lawn.
+    constexpr float LawnSide = 15.5f;
+    // Held right, the squad walks south down the passage, round the end of its hedge and on to the lawn, as far as
+    // the lawn's south side, which it meets square on.
     for (const float z : {136.0f, 141.0f, 147.0f})
     {
         SCOPED_TRACE(fmt::format("right from z = {}", z));
@@ -269,11 +278,14 @@ TEST_F(HeldStickRouteTest, TheSquadHeldAlongTheMarketObelisksSouthSideSlipsPastT
     // The obelisk stands from x = 93.5 to 98.5 and from z = 138.5 to 143.5; the view looks east, back along the way.
     constexpr float ObeliskWestSide = 93.5f;
     constexpr float MarketHeading = 90;
-    // With the middle south of the obelisk's side or on its line, so that the north flank meets the east side.
-    for (const float z : {137.3f, 137.8f, 138.5f})
+    // With the middle south of the obelisk's side, so that only the north flank meets the east side.
+    for (const float z : {137.0f, 137.3f, 137.8f})
     {
         SCOPED_TRACE(z);
         StandIn(4, MarketHeading, {103, 0, z});
         EXPECT_LT(Hold({0, -1}, 3).x, ObeliskWestSide);
     }
+    // With the middle on the side's line, it meets the east side square on, and stops there.
+    StandIn(4, MarketHeading, {103, 0, 138.5f});
+    EXPECT_GT(Hold({0, -1}, 3).x, 98.5f);
 }

@@ -104,15 +104,19 @@ protected:
         std::vector<Vec3> way{Squad().Object().Position()};
         std::ranges::copy(NavigationSurface::ActiveMesh()->FindPath(way.front(), destination), std::back_inserter(way));
         Vec3 before = way.front();
+        bool wasToCorner = false;
         for (float seconds = 0; seconds < LimitSeconds; seconds += game.FrameSeconds)
         {
             const Vec3 place = Squad().Object().Position();
             if (glm::length(Flattened(destination - place)) < Reached)
                 return true;
+            // Stalled, the thumb points at the way's next corner instead; stalled at that, back in sight again.
             const bool stalled = glm::length(Flattened(place - before)) < Squad().Speed * game.FrameSeconds / 2;
+            const bool toCorner = stalled && !wasToCorner;
+            wasToCorner = toCorner;
             before = place;
             if (swing_ == 0)
-                Aim((stalled ? AlongWay(way, WalkedAlong(way, place), true) : InSight(way, place)) - place);
+                Aim((toCorner ? AlongWay(way, WalkedAlong(way, place), true) : InSight(way, place)) - place);
             game.Step();
             NoteTurns();
         }
