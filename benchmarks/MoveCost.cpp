@@ -33,10 +33,8 @@ struct Push
 /// In the high street, the park and the passage between them, where the park's first lantern stands at (13.5, 136.5),
 /// and at the gate into sector 6, closed while the run is in sector 4.
 constexpr std::array Pushes{
-    Push{"open", {0, 0, 130}, {0, 0, 1}},
-    Push{"along_wall", {6, 0, 115}, {0.7071f, 0, 0.7071f}},
-    Push{"into_wall", {6, 0, 115}, {1, 0, 0}},
-    Push{"round_lamp", {9, 0, 136.5f}, {1, 0, 0}},
+    Push{"open", {0, 0, 130}, {0, 0, 1}},          Push{"along_wall", {6, 0, 115}, {0.7071f, 0, 0.7071f}},
+    Push{"into_wall", {6, 0, 115}, {1, 0, 0}},     Push{"round_lamp", {9, 0, 136.5f}, {1, 0, 0}},
     Push{"closed_gate", {147, 0, 200}, {0, 0, 1}},
 };
 

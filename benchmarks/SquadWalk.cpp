@@ -121,7 +121,8 @@ std::vector<Vec3> WayThrough(int sector)
         return object.Position() + object.Forward() * distance;
     };
     const Vec3 from = sector == 1 ? GameManager::Instance()->StartPoint->Position() : beyond(sector, PastGate);
-    const Vec3 to = sector == static_cast<int>(gates.size()) ? beyond(sector, LastWayLength) : beyond(sector + 1, -PastGate);
+    const Vec3 to =
+        sector == static_cast<int>(gates.size()) ? beyond(sector, LastWayLength) : beyond(sector + 1, -PastGate);
     return NavigationSurface::ActiveMesh()->FindPath(from, to);
 }
 
@@ -131,7 +132,8 @@ float DistanceToWay(Vec3 point, const std::vector<Vec3>& way)
     for (std::size_t leg = 1; leg < way.size(); ++leg)
     {
         const Vec3 along = Flattened(way[leg] - way[leg - 1]);
-        const float share = glm::clamp(glm::dot(Flattened(point - way[leg - 1]), along) / glm::dot(along, along), 0.0f, 1.0f);
+        const float share =
+            glm::clamp(glm::dot(Flattened(point - way[leg - 1]), along) / glm::dot(along, along), 0.0f, 1.0f);
         nearest = std::min(nearest, glm::distance(Flattened(point), Flattened(way[leg - 1] + along * share)));
     }
     return nearest;
@@ -201,7 +203,9 @@ int CountStops(HeadlessGame& game)
                         continue;
                     ++stops;
                     if (IsTracing())
-                        fmt::print(stderr, "stop: sector {}, {} soldiers from ({:.2f}, {:.2f}) pushed {} degrees, at ({:.2f}, {:.2f})\n",
+                        fmt::print(stderr,
+                                   "stop: sector {}, {} soldiers from ({:.2f}, {:.2f}) pushed {} degrees, at ({:.2f}, "
+                                   "{:.2f})\n",
                                    sector, soldiers, start.x, start.z, eighth * 45, end.x, end.z);
                 }
         }
@@ -234,7 +238,8 @@ float WorstDrift(NavigationMover& mover, const NavigationMesh& mesh, const Scene
         const Vec3 inward = line.Forward() * -side;
         for (float across = -DriftAcross; across <= DriftAcross; across += DriftSpacing)
         {
-            const Vec3 start = Flattened(line.Position() + line.Forward() * (side * DriftBefore) + line.Right() * across);
+            const Vec3 start =
+                Flattened(line.Position() + line.Forward() * (side * DriftBefore) + line.Right() * across);
             if (!IsOnMesh(mesh, start))
                 continue;
             for (const float angle : DriftAngles)

@@ -102,8 +102,6 @@ struct NavigationMesh::Detour
     std::vector<Post> Posts;
 };
 
-
-
 NavigationMesh NavigationMesh::Load(const std::string& path)
 {
     return NavigationMesh(ReadSealedAsset(path));
@@ -155,7 +153,8 @@ NavigationMesh::Place NavigationMesh::Slide(const Place& from, Vec3 to, GateSet 
     // of the polygons that the search reached, it can come back from a wall far off: then `to` is found on its own,
     // or the walk goes nowhere.
     constexpr float Rounding = 1e-3f;
-    if (glm::distance(Flattened(end.Point), Flattened(to)) > glm::distance(Flattened(from.Point), Flattened(to)) + Rounding)
+    if (glm::distance(Flattened(end.Point), Flattened(to)) >
+        glm::distance(Flattened(from.Point), Flattened(to)) + Rounding)
     {
         const std::optional<Detour::Place> found = detour_->Locate(to, closed);
         const bool isOnMesh = found && glm::distance(Flattened(found->Point), Flattened(to)) < Rounding;

@@ -113,7 +113,8 @@ std::optional<NavigationMesh::Post> PostOf(const Shape& blocker)
     const Vec2 halfSize = Vec2(blocker.HalfSize.x, blocker.HalfSize.z) + blocker.Radius;
     if (std::max(halfSize.x, halfSize.y) * 2 > NavigationMesh::WidestPost)
         return std::nullopt;
-    return NavigationMesh::Post{Flattened(blocker.Center), glm::length(halfSize) + NavigationMesh::WallMargin + CellSize};
+    return NavigationMesh::Post{Flattened(blocker.Center),
+                                glm::length(halfSize) + NavigationMesh::WallMargin + CellSize};
 }
 
 NavigationMesh::GateSet FlagsOf(unsigned char area)

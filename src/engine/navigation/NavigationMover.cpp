@@ -27,8 +27,8 @@ bool MetSquareOn(Vec3 from, Vec3 to, Vec3 end)
     const Vec3 gone = Flattened(end - from);
     if (glm::distance(Flattened(end), Flattened(to)) <= Unhindered)
         return false;
-    return glm::dot(gone, push) <=
-           glm::length(gone) * glm::length(push) * std::sin(glm::radians(NavigationMover::SquareDegrees + SquareSlackDegrees));
+    return glm::dot(gone, push) <= glm::length(gone) * glm::length(push) *
+                                       std::sin(glm::radians(NavigationMover::SquareDegrees + SquareSlackDegrees));
 }
 
 } // namespace
@@ -70,7 +70,7 @@ Vec3 NavigationMover::Reach(Vec3 from, Vec3 offset) const
 }
 
 NavigationMesh::Place NavigationMover::Walked(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 walk,
-                                             NavigationMesh::GateSet closed, std::optional<Rounding>& rounding)
+                                              NavigationMesh::GateSet closed, std::optional<Rounding>& rounding)
 {
     NavigationMesh::Place end = Slid(mesh, from, from.Point + walk, closed);
     const std::optional<std::size_t> post = PostAhead(mesh, from.Point, walk);
@@ -132,8 +132,7 @@ std::optional<NavigationMesh::Place> NavigationMover::Middle(const Asset<Navigat
                                                              NavigationMesh::GateSet closed)
 {
     const Vec3 position = Flattened(Object().Position());
-    const bool isKnown =
-        middle_ && middle_->Mesh == mesh && middle_->Closed == closed && middle_->At.Point == position;
+    const bool isKnown = middle_ && middle_->Mesh == mesh && middle_->Closed == closed && middle_->At.Point == position;
     if (!isKnown)
     {
         const std::optional<NavigationMesh::Place> place = mesh->Locate(position, closed);

@@ -42,7 +42,7 @@ private:
     struct Rounding;
     /// Where one move of the middle by `walk` ends.
     static NavigationMesh::Place Walked(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 walk,
-                                       NavigationMesh::GateSet closed, std::optional<Rounding>& rounding);
+                                        NavigationMesh::GateSet closed, std::optional<Rounding>& rounding);
     /// Where the mesh's slide from `from` to `to` ends; `from` when it met a wall square on.
     static NavigationMesh::Place Slid(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 to,
                                       NavigationMesh::GateSet closed);

@@ -14,6 +14,34 @@ using testing::ThrowsMessage;
 namespace
 {
 
+/// Along the wall at z = 10, in the three seconds after a second of pushing from 4 before it at `angle` degrees off
+/// square, from the south or the north.
+struct WallPush
+{
+    float X = 0;
+    float Angle = 0;
+    bool IsFromNorth = false;
+
+    Vec3 Start() const { return {X, 0, IsFromNorth ? 14.0f : 6.0f}; }
+    Vec3 Direction() const
+    {
+        const float turn = glm::radians(Angle);
+        return {std::sin(turn), 0, IsFromNorth ? -std::cos(turn) : std::cos(turn)};
+    }
+    /// Where its middle would meet the wall if nothing turned it: the gate's side ends at x = 4.
+    float XAtWall() const { return X + std::tan(glm::radians(Angle)) * (4 - NavigationMesh::WallMargin); }
+};
+
+std::vector<WallPush> PushesAtTheWall(std::initializer_list<float> xs)
+{
+    std::vector<WallPush> pushes;
+    for (const bool isFromNorth : {false, true})
+        for (const float x : xs)
+            for (const float angle : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f})
+                pushes.push_back({x, angle, isFromNorth});
+    return pushes;
+}
+
 class NavigationMoverTest : public SceneTest
 {
 protected:
@@ -42,6 +70,16 @@ protected:
     {
         for (int frame = RoundToInt(seconds / FrameSeconds); frame > 0; --frame)
             mover->Move(direction * 0.1f);
+    }
+
+    /// Along the wall in the three seconds after the first, and how far from the wall's line it ends.
+    std::pair<float, float> PushAtTheWall(const WallPush& push)
+    {
+        mover->Object().SetPosition(push.Start());
+        Push(push.Direction(), 1);
+        const Vec3 atWall = Position();
+        Push(push.Direction(), 3);
+        return {std::abs(Position().x - atWall.x), std::abs(Position().z - 10)};
     }
 
     NavigationMover* mover = nullptr;
@@ -133,53 +171,22 @@ TEST_F(NavigationMoverTest, SlipsRoundAPostBesideTheSideOfTheYardByTheOpenSideBu
     EXPECT_LT(Position().x, -18.5f);
 }
 
-/// Along the wall at z = 10, in the three seconds after a second of pushing from 4 before it at `angle` degrees off
-/// square, from the south or the north.
-struct WallPush
-{
-    float X = 0;
-    float Angle = 0;
-    bool IsFromNorth = false;
-
-    Vec3 Start() const { return {X, 0, IsFromNorth ? 14.0f : 6.0f}; }
-    Vec3 Direction() const
-    {
-        const float turn = glm::radians(Angle);
-        return {std::sin(turn), 0, IsFromNorth ? -std::cos(turn) : std::cos(turn)};
-    }
-    /// Where its middle would meet the wall if nothing turned it: the gate's side ends at x = 4.
-    float XAtWall() const { return X + std::tan(glm::radians(Angle)) * (4 - NavigationMesh::WallMargin); }
-};
-
-std::vector<WallPush> PushesAtTheWall(std::initializer_list<float> xs)
-{
-    std::vector<WallPush> pushes;
-    for (const bool isFromNorth : {false, true})
-        for (const float x : xs)
-            for (const float angle : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f})
-                pushes.push_back({x, angle, isFromNorth});
-    return pushes;
-}
-
 TEST_F(NavigationMoverTest, StopsWhenPushedWithinTenDegreesOfSquareAtAWallHoweverNearAnOpenGateFromEitherSide)
 {
     AddSquad();
     scene.FindObject("Door")->SetActive(false);
-    // The mesh lets the middle through from about x = -2.8 to 2.8, and round the wall's ends from -4 to 4.
+    // The mesh lets the middle through from about x = -2.6 to 2.6, and round the chamfered ends of the wall from
+    // -3.4 to 3.4.
     for (const WallPush& push :
          PushesAtTheWall({-12, -7, -6, -5.5f, -5, -4.75f, -4.5f, -4.25f, 4.25f, 4.5f, 4.75f, 5, 5.5f, 7}))
     {
-        // Pushed at a slant into the wall's rounded end, it goes through: that is no square push.
+        // Pushed at a slant into the wall's end, it slides off the chamfer and through: that is no square push.
         if (std::abs(push.XAtWall()) < 4.1f)
             continue;
         SCOPED_TRACE(fmt::format("from ({}, {}) at {} degrees", push.X, push.Start().z, push.Angle));
-        mover->Object().SetPosition(push.Start());
-        Push(push.Direction(), 1);
-        const Vec3 atWall = Position();
-        Push(push.Direction(), 3);
-        EXPECT_LT(std::abs(Position().x - atWall.x), 0.5f);
-        EXPECT_LT(std::abs(Position().z - 10), 0.5f + NavigationMesh::WallMargin + 0.45f);
-        EXPECT_GT(std::abs(Position().z - 10), 0.5f + NavigationMesh::WallMargin - 0.45f);
+        const auto [drift, fromLine] = PushAtTheWall(push);
+        EXPECT_LT(drift, 0.5f);
+        EXPECT_NEAR(fromLine, 0.5f + NavigationMesh::WallMargin, 0.45f);
     }
 }
 
@@ -189,13 +196,10 @@ TEST_F(NavigationMoverTest, StopsAtAClosedGateFromEitherSideAndPassesItOnceItOpe
     for (const WallPush& push : PushesAtTheWall({-3, -1, 0, 1, 3}))
     {
         SCOPED_TRACE(fmt::format("from ({}, {}) at {} degrees", push.X, push.Start().z, push.Angle));
-        mover->Object().SetPosition(push.Start());
-        Push(push.Direction(), 1);
-        const Vec3 atGate = Position();
-        Push(push.Direction(), 3);
-        EXPECT_LT(std::abs(Position().x - atGate.x), 0.5f);
+        const auto [drift, fromLine] = PushAtTheWall(push);
+        EXPECT_LT(drift, 0.5f);
         // As at the wall beside it: the door's half depth and the wall margin before its line.
-        EXPECT_NEAR(std::abs(Position().z - 10), 0.5f + NavigationMesh::WallMargin, 0.45f);
+        EXPECT_NEAR(fromLine, 0.5f + NavigationMesh::WallMargin, 0.45f);
     }
 
     mover->Object().SetPosition({0, 0, 6});
