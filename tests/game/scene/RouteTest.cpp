@@ -441,6 +441,19 @@ TEST_F(CameraTriggersTest, AWaitingTurnWaitsInGameTimeAndIsDroppedWhenTheRunEnds
     EXPECT_EQ(Heading(), 0);
 }
 
+TEST_F(CameraTriggersTest, ATurnThatHasLeftItsWaitWhenTheRunEndsIsMadeToTheEnd)
+{
+    auto& east = Add<CameraRotateEnveter_Horizontal>();
+    east.LeftCameraRotate = east.RightCameraRotate = 90;
+    auto& north = Add<CameraRotateEnveter_Vertical>();
+    EXPECT_EQ(HeadingAfterLeaving(east, {}, 2), 90);
+    // Waits one second, then swings half way.
+    EXPECT_NEAR(HeadingAfterLeaving(north, {}, 1 + TurnSeconds / 2), 45, 2);
+    RunOutOfTime();
+    game.Run(TurnSeconds);
+    EXPECT_EQ(Heading(), 0);
+}
+
 TEST_F(CameraTriggersTest, ARunThatEndedInsideOneDoesNotTurnTheNext)
 {
     auto& bend = *Scene::Get().FindFirst<CameraRotateEnveter_Vertical>();
