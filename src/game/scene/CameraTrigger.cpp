@@ -55,7 +55,14 @@ bool CameraTrigger::CanTurn(const SceneObject& other)
 
 void CameraTrigger::DropWaitingTurn()
 {
-    if (const auto waiting = std::exchange(GameManager::Instance()->WaitingViewTurn, std::nullopt))
+    GameManager& game = *GameManager::Instance();
+    const auto waiting = std::exchange(game.WaitingViewTurn, std::nullopt);
+    if (!waiting)
+        return;
+    // One that has left its wait is under way, and stopping it would leave the view askew.
+    if (waiting->StartsAt <= FrameStart())
+        game.LatestViewTurn = *waiting;
+    else
         Tweens::Get().KillById(WaitingTurnId(waiting->StartsAt));
 }
 
@@ -63,8 +70,6 @@ void CameraTrigger::Turn(SceneObject& squad, float yaw)
 {
     GameManager& game = *GameManager::Instance();
     const double now = FrameStart();
-    if (game.WaitingViewTurn && game.WaitingViewTurn->StartsAt <= now)
-        game.LatestViewTurn = *std::exchange(game.WaitingViewTurn, std::nullopt);
     DropWaitingTurn();
 
     const GameManager::ViewTurn& latest = game.LatestViewTurn;

@@ -9,7 +9,7 @@ class CameraTrigger : public engine::Behaviour
 public:
     int SectorNumber = 0;
 
-    /// A turn that waits for its time is not made: the run has ended.
+    /// A turn that waits for its time is not made: the run has ended. One that has left its wait ends as it would.
     static void DropWaitingTurn();
 
 protected:

@@ -61,6 +61,33 @@ protected:
     }
 };
 
+/// A corner of the route, with a camera line across each of its two streets.
+struct Bend
+{
+    /// The line across the street that comes in.
+    std::string_view Approach;
+    /// The line across the street that leads on.
+    std::string_view Onward;
+    /// The one whose gate lies before the approach.
+    int Sector;
+    float Heading;
+    float OnwardHeading;
+    /// Whether the way turns right.
+    bool IsRight;
+};
+
+constexpr std::array Bends{Bend{"ParkApproach", "ParkBend", 3, 0, 90, true},
+                           Bend{"DocksApproach", "DocksBend", 5, 90, 0, false},
+                           Bend{"RailYardApproach", "RailYardBend", 7, 0, -90, false},
+                           Bend{"QuarantineApproach", "QuarantineBend", 9, -90, 0, true}};
+
+/// The way that a heading faces.
+Vec3 Along(float heading)
+{
+    const float yaw = glm::radians(heading);
+    return {std::sin(yaw), 0, std::cos(yaw)};
+}
+
 /// Walks the city as a player does: the stick points at the farthest place a little way ahead along the shortest way
 /// that the squad can walk to straight, so it cuts corners without steering into the posts beside the way, and the
 /// thumb stays where it is while the view swings.
@@ -68,6 +95,9 @@ class RouteWalkTest : public RunTest
 {
 protected:
     static constexpr float LookAhead = 10;
+    static constexpr float TurnSeconds = 1.5f;
+    /// The least time from the start of one turn to the start of the next.
+    static constexpr float TurnGapSeconds = 3;
 
     /// Negative distances lie before the gate.
     static Vec3 PastGate(int sector, float distance)
@@ -136,6 +166,26 @@ protected:
             game.Step();
             NoteTurns();
         }
+    }
+
+    /// Pushes the stick straight at the place, whichever way the view turns, and lets go there. False if the squad
+    /// does not get there.
+    bool WalkStraightTo(Vec3 destination)
+    {
+        constexpr float LimitSeconds = 10;
+        for (float seconds = 0; seconds < LimitSeconds; seconds += game.FrameSeconds)
+        {
+            const Vec3 way = Flattened(destination - Squad().Object().Position());
+            if (glm::length(way) <= Squad().Speed * game.FrameSeconds)
+            {
+                game.ReleaseStick();
+                return true;
+            }
+            Aim(way);
+            game.Step();
+            NoteTurns();
+        }
+        return false;
     }
 
     /// In degrees, from -180 to 180.
@@ -395,6 +445,19 @@ TEST_F(CameraTriggersTest, AWaitingTurnWaitsInGameTimeAndIsDroppedWhenTheRunEnds
     EXPECT_EQ(Heading(), 0);
 }
 
+TEST_F(CameraTriggersTest, ATurnThatHasLeftItsWaitWhenTheRunEndsIsMadeToTheEnd)
+{
+    auto& east = Add<CameraRotateEnveter_Horizontal>();
+    east.LeftCameraRotate = east.RightCameraRotate = 90;
+    auto& north = Add<CameraRotateEnveter_Vertical>();
+    EXPECT_EQ(HeadingAfterLeaving(east, {}, 2), 90);
+    // Waits one second, then swings half way.
+    EXPECT_NEAR(HeadingAfterLeaving(north, {}, 1 + TurnSeconds / 2), 45, 2);
+    RunOutOfTime();
+    game.Run(TurnSeconds);
+    EXPECT_EQ(Heading(), 0);
+}
+
 TEST_F(CameraTriggersTest, ARunThatEndedInsideOneDoesNotTurnTheNext)
 {
     auto& bend = *Scene::Get().FindFirst<CameraRotateEnveter_Vertical>();
@@ -465,24 +528,7 @@ TEST_F(RouteWalkTest, EachBendTurnsTheViewOnceAndNeverTwiceWithinThreeSecondsEit
 TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheViewNoOftenerAndEndsFacingOnward)
 {
     constexpr float FewestSeconds = 3;
-    constexpr float TurnSeconds = 1.5f;
     constexpr float OnwardPastBend = 12;
-    struct Bend
-    {
-        std::string_view Approach;
-        /// The line across the street that leads on.
-        std::string_view Onward;
-        /// The one whose gate lies before the approach.
-        int Sector;
-        float Heading;
-        float OnwardHeading;
-        /// Whether the way turns right.
-        bool IsRight;
-    };
-    constexpr std::array Bends{Bend{"ParkApproach", "ParkBend", 3, 0, 90, true},
-                               Bend{"DocksApproach", "DocksBend", 5, 90, 0, false},
-                               Bend{"RailYardApproach", "RailYardBend", 7, 0, -90, false},
-                               Bend{"QuarantineApproach", "QuarantineBend", 9, -90, 0, true}};
     // As a player swings round the plaza at a corner, in the view's axes with x towards the bend: into the bend, back,
     // and into it again.
     const float diagonal = std::sqrt(0.5f);
@@ -497,8 +543,7 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheVi
     int mostTurns = 0;
     for (const Bend& bend : Bends)
     {
-        const float onwardYaw = glm::radians(bend.OnwardHeading);
-        const Vec3 onwardWay(std::sin(onwardYaw), 0, std::cos(onwardYaw));
+        const Vec3 onwardWay = Along(bend.OnwardHeading);
         const Vec3 onwardLine = Scene::Get().FindObject(bend.Onward)->Position();
         const Vec3 approachLine = Scene::Get().FindObject(bend.Approach)->Position();
         const float side = bend.IsRight ? 1 : -1;
@@ -527,4 +572,55 @@ TEST_F(RouteWalkTest, ASquadSteeredRoundEachBendANewWayEveryFewSecondsTurnsTheVi
                 }
     }
     EXPECT_GE(mostTurns, 2) << "the swings never took the squad to and fro across a bend";
+}
+
+TEST_F(RouteWalkTest, ASquadThatStepsIntoALineOfABendAndBacksOutKeepsItsViewAndOneThatWalksThroughFacesTheStreetBeyond)
+{
+    // A line is 4 deep and the squad 1 wide, so it is out of the line beyond 2.5 from its middle.
+    constexpr float Outside = 3.5f;
+    // From the line's middle, negative towards the side that the squad comes from: just in, half way, all but through.
+    constexpr std::array Depths{-1.5f, 0.0f, 1.5f};
+    struct Line
+    {
+        std::string_view Name;
+        /// The heading along which the way crosses it.
+        float Across;
+        /// The view's heading on the side that the way comes from, and on the other.
+        float Near, Far;
+    };
+    for (const Bend& bend : Bends)
+        for (const Line& line : {Line{bend.Approach, bend.Heading, bend.Heading, bend.Heading},
+                                 Line{bend.Onward, bend.OnwardHeading, bend.Heading, bend.OnwardHeading}})
+            // -1 on the near side, 1 on the far.
+            for (const float side : {-1.0f, 1.0f})
+            {
+                const Vec3 middle = Scene::Get().FindObject(line.Name)->Position();
+                const Vec3 onward = Along(line.Across);
+                const float held = side < 0 ? line.Near : line.Far;
+                const auto standBeside = [&] {
+                    StartRun(1);
+                    Flow().SectorSetting(bend.Sector);
+                    Squad().Object().SetEulerAngles({0, held, 0});
+                    MoveSquadTo(middle + onward * (Outside * side));
+                    ForgetTurns();
+                };
+                const std::string_view from = side < 0 ? "near" : "far";
+                for (const float depth : Depths)
+                {
+                    SCOPED_TRACE(fmt::format("{}, in to {} and back out by the {} side", line.Name, depth, from));
+                    standBeside();
+                    ASSERT_TRUE(WalkStraightTo(middle - onward * (depth * side)));
+                    ASSERT_TRUE(WalkStraightTo(middle + onward * (Outside * side)));
+                    Steer({}, TurnGapSeconds + TurnSeconds);
+                    EXPECT_EQ(Turns, 0);
+                    EXPECT_NEAR(Heading(), held, 0.5f);
+                }
+                SCOPED_TRACE(fmt::format("{}, through from the {} side", line.Name, from));
+                standBeside();
+                ASSERT_TRUE(WalkStraightTo(middle - onward * (Outside * side)));
+                Steer({}, TurnGapSeconds + TurnSeconds);
+                const float beyond = side < 0 ? line.Far : line.Near;
+                EXPECT_EQ(Turns, held == beyond ? 0 : 1);
+                EXPECT_NEAR(Heading(), beyond, 0.5f);
+            }
 }
