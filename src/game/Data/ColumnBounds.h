@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace OrvaneGame
 {
@@ -33,10 +34,22 @@ struct ColumnBounds
         return bounds;
     }
 
-    /// `least` and `most` are the ends, with the values of the columns that they name.
-    bool Holds(double value, double least, double most) const;
+    /// `least` and `most` are the ends, with the values of the columns that they name. A float cell meets them as a
+    /// float would hold them: a row that says 1.2 where the bound says 1.2 is at the bound, though its cell holds the
+    /// float nearest to 1.2, which is a little more.
+    template <class Cell>
+    bool Holds(Cell value, double least, double most) const
+    {
+        if constexpr (std::is_same_v<Cell, float>)
+            return HoldsExactly(value, static_cast<float>(least), static_cast<float>(most));
+        else
+            return HoldsExactly(value, least, most);
+    }
     /// As in "more than 0 and at most 600", or "1 to the row's MAX_ZOMBIE_COUNT, 60".
     std::string Expected(double least, double most) const;
+
+private:
+    bool HoldsExactly(double value, double least, double most) const;
 };
 
 constexpr ColumnBounds AtLeast(double least)

@@ -83,8 +83,8 @@ double ColumnValue(const Twin& columns, std::string_view wanted)
     return *found;
 }
 
-template <class Row>
-void RequireWithinBounds(const PackedTables& file, const Row& row, std::string_view column, double value)
+template <class Row, class Cell>
+void RequireWithinBounds(const PackedTables& file, const Row& row, std::string_view column, Cell value)
 {
     const typename Row::Twin& columns = row;
     const ColumnBounds& bounds = column == KeyColumn ? KeyBounds : *BoundsOf<typename Row::Twin>(column);

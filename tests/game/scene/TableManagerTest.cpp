@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,6 +20,14 @@ Json Changed(Json object, const Json& changes)
     object.update(changes);
     return object;
 }
+
+/// The next value that a float cell can hold past `end`, towards `beyond`.
+Json NextFloat(double end, float beyond)
+{
+    return static_cast<double>(std::nextafter(static_cast<float>(end), beyond));
+}
+
+constexpr OrvaneGame::ColumnBounds GrowthBounds = OrvaneGame::TableSectorJson::ZOMBIE_HP_INCREASE_RATE_BOUNDS;
 
 /// The game on tables that the test has edited.
 class EditedTablesTest : public ScreenTest
@@ -297,6 +307,8 @@ TEST_F(TableLoadingTest, ANumberOutsideTheRangeInWhichTheGamePlaysIsRefusedWithI
         {"TableSector", "5", "BOX_DROP_CYCLE_TIME", 0},
         {"TableSector", "6", "ZOMBIE_HP_INCREASE_RATE", 0},
         {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", 3},
+        {"TableSector", "6", "ZOMBIE_HP_INCREASE_RATE", NextFloat(GrowthBounds.Most, 2)},
+        {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", NextFloat(GrowthBounds.Most, 2)},
         {"TableSector", "7", "UNIT_UNLOCK_GOLD", -1},
         {"TableUpgrade_Speed", "4", "SPEED_POINT", 0},
         {"TableUpgrade_Speed", "4", "SPEED_POINT", 500},
@@ -363,6 +375,10 @@ TEST_F(TableLoadingTest, ANumberAtTheEdgeOfItsRangeStillLoads)
         {"TableUpgrade_Speed", "2", "PRICE", 0},
         {"TableHealthOfferRate", "2", "REMAIN_HP_CONDITION", 1},
         {"TableFinalZombie", "2", "ATK", 0},
+        // A float cell holds a little more than 1.2.
+        {"TableSector", "6", "ZOMBIE_HP_INCREASE_RATE", GrowthBounds.Most},
+        {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", GrowthBounds.Most},
+        {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", NextFloat(GrowthBounds.Most, 0)},
     };
     for (const auto& [table, row, column, value] : edges)
     {
