@@ -88,9 +88,10 @@ inline constexpr ColumnBounds Gold = AtLeast(0);
 inline constexpr ColumnBounds Chance = Between(0, 1);
 /// A relative weight in a roll, small enough that a row's weights add up to a finite total.
 inline constexpr ColumnBounds Weight = Between(0, 1e6);
-/// Scales an attack, an interval, a price or a reward. Its products with the other factors stay far from 0 and from
-/// the end of a float.
-inline constexpr ColumnBounds Factor = Between(0.001, 1000);
+/// Scales an attack, an interval, a price or a reward; it may be a percentage that another factor scales back. Three
+/// multiply into a shot's attack, which between these ends stays within 1e-9 and 1e18: far from 0 and from the end of
+/// a float. The gold that one scales is rounded to an int that stops at its ends.
+inline constexpr ColumnBounds Factor = Between(0.001, 1e6);
 /// Shots for each soldier, or a flame's milliseconds: four soldiers' shares with their class's extra must still add
 /// up within an int.
 inline constexpr ColumnBounds Ammunition = Between(1, 1e8);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 using namespace engine;
@@ -35,6 +36,7 @@ struct CellEdit
     Json Value;
 };
 
+constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr OrvaneGame::ColumnBounds GrowthBounds = OrvaneGame::TableSectorJson::ZOMBIE_HP_INCREASE_RATE_BOUNDS;
 
 /// The game on tables that the test has edited.
@@ -337,6 +339,7 @@ TEST_F(TableLoadingTest, ANumberOutsideTheRangeInWhichTheGamePlaysIsRefusedWithI
         {"TableUpgrade_Attack", "5", "ATTACK", 0},
         {"TableUpgrade_Health", "6", "PRICE", -70},
         {"TableStore_Rifle", "3", "ATK", 0},
+        {"TableStore_Rifle", "3", "ATK", NextFloat(OrvaneGame::Factor.Most, Infinity)},
         {"TableStore_Pistol", "2", "PLUS_BULLET_COUNT", 2000000000},
         {"TableDropWeapon", "2", "RIFLE_RATE", 1e30},
         {"TableDropBox", "3", "GROUP2_RATE", -1},
@@ -412,6 +415,12 @@ TEST_F(TableLoadingTest, ANumberThatPlaysLoadsThoughNoShippedRowReachesIt)
         {"TableWeapon", "5", "MULTI_FIRE_ANGLE", 90},
         {"TableWeapon", "6", "MULTI_FIRE_ANGLE", 36},
         {"TableWeapon", "1", "MULTI_FIRE_ANGLE", 180},
+        // The classes' factors are percentages.
+        {"TableStore_Rifle", "10", "ATK", 1200},
+        {"TableStore_Launcher", "10", "ATK", 20000},
+        {"TableStore_Pistol", "10", "FIRE_RATE", 1200},
+        {"TableUpgrade_Attack", "25", "ATTACK", 1200},
+        {"TableConfig", "1", "ATK_REVISION", OrvaneGame::Factor.Most},
     };
     ExpectEachLoads(edits);
 }
