@@ -152,10 +152,11 @@ void RequireFanInFront(const PackedTables& file, const TableWeapon& row)
 {
     constexpr float QuarterTurn = 90;
     const auto gaps = static_cast<float>(row.FIRE_COUNT - 1);
-    Require(row.MULTI_FIRE_ANGLE * gaps / 2 <= QuarterTurn, file, row, "MULTI_FIRE_ANGLE",
-            fmt::format("at most {} degrees between neighbours, so that the outermost of {} bullets fly no further "
-                        "aside than square to the aim",
-                        2 * QuarterTurn / gaps, row.FIRE_COUNT));
+    if (row.MULTI_FIRE_ANGLE * gaps / 2 > QuarterTurn)
+        file.Cell(row, "MULTI_FIRE_ANGLE")
+            .FailExpecting(fmt::format("at most {} degrees between neighbours, so that the outermost of {} bullets fly "
+                                       "no further aside than square to the aim",
+                                       2 * QuarterTurn / gaps, row.FIRE_COUNT));
 }
 
 /// The two things without which nothing else makes sense.
