@@ -17,7 +17,7 @@ std::string End(double value, std::string_view column)
 
 } // namespace
 
-bool ColumnBounds::Holds(double value, double least, double most) const
+bool ColumnBounds::HoldsExactly(double value, double least, double most) const
 {
     // Every comparison with NaN is false.
     const bool isAboveLeast = IsLeastExcluded ? value > least : value >= least;

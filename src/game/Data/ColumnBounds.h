@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace OrvaneGame
 {
@@ -33,10 +34,22 @@ struct ColumnBounds
         return bounds;
     }
 
-    /// `least` and `most` are the ends, with the values of the columns that they name.
-    bool Holds(double value, double least, double most) const;
+    /// `least` and `most` are the ends, with the values of the columns that they name. A float cell meets them as a
+    /// float would hold them: a row that says 1.2 where the bound says 1.2 is at the bound, though its cell holds the
+    /// float nearest to 1.2, which is a little more.
+    template <class Cell>
+    bool Holds(Cell value, double least, double most) const
+    {
+        if constexpr (std::is_same_v<Cell, float>)
+            return HoldsExactly(value, static_cast<float>(least), static_cast<float>(most));
+        else
+            return HoldsExactly(value, least, most);
+    }
     /// As in "more than 0 and at most 600", or "1 to the row's MAX_ZOMBIE_COUNT, 60".
     std::string Expected(double least, double most) const;
+
+private:
+    bool HoldsExactly(double value, double least, double most) const;
 };
 
 constexpr ColumnBounds AtLeast(double least)
@@ -75,9 +88,10 @@ inline constexpr ColumnBounds Gold = AtLeast(0);
 inline constexpr ColumnBounds Chance = Between(0, 1);
 /// A relative weight in a roll, small enough that a row's weights add up to a finite total.
 inline constexpr ColumnBounds Weight = Between(0, 1e6);
-/// Scales an attack, an interval, a price or a reward. Its products with the other factors stay far from 0 and from
-/// the end of a float.
-inline constexpr ColumnBounds Factor = Between(0.001, 1000);
+/// Scales an attack, an interval, a price or a reward; it may be a percentage that another factor scales back. Three
+/// multiply into a shot's attack, which between these ends stays within 1e-9 and 1e18: far from 0 and from the end of
+/// a float. The gold that one scales is rounded to an int that stops at its ends.
+inline constexpr ColumnBounds Factor = Between(0.001, 1e6);
 /// Shots for each soldier, or a flame's milliseconds: four soldiers' shares with their class's extra must still add
 /// up within an int.
 inline constexpr ColumnBounds Ammunition = Between(1, 1e8);

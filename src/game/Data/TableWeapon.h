@@ -38,9 +38,10 @@ struct TableWeaponJson
     float FIRE_DISTANCE = 0;
     static constexpr ColumnBounds FIRE_DISTANCE_BOUNDS = Above(0).AtMost(30);
     bool SINGLE_FIRE_POINT = false;
-    /// Twelve bullets this far apart still fan out within the half circle in front of the shooter.
+    /// Degrees between neighbouring bullets. The table manager keeps the fan within the half circle in front of the
+    /// shooter, whatever FIRE_COUNT; past a half turn, two neighbours would only come nearer from the other side.
     float MULTI_FIRE_ANGLE = 0;
-    static constexpr ColumnBounds MULTI_FIRE_ANGLE_BOUNDS = Between(0, 15);
+    static constexpr ColumnBounds MULTI_FIRE_ANGLE_BOUNDS = Between(0, 180);
     /// Shots for each soldier; for a flame, milliseconds.
     int BULLET_COUNT = 0;
     static constexpr ColumnBounds BULLET_COUNT_BOUNDS = Ammunition;

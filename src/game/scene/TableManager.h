@@ -16,9 +16,9 @@ class PackedTables;
 
 /// Owns the game's balance: loads and checks the tables when it is created, and answers look-ups and weighted rolls.
 /// Whatever is wrong in them is a DataError with the table, the row and the column. So is every number outside the
-/// range that its row declares beside it, a weapon that would fire too seldom at some level of its class, and every
-/// value that the game would look up later and not find: a weapon, a sector, a drop or box row, a grade, an animation
-/// state, the stats of a zombie. Its fields are for reading.
+/// range that its row declares beside it, a weapon that would fire too seldom at some level of its class or fan its
+/// bullets out behind the shooter, and every value that the game would look up later and not find: a weapon, a
+/// sector, a drop or box row, a grade, an animation state, the stats of a zombie. Its fields are for reading.
 class TableManager : public MonoSingleton<TableManager>
 {
 public:

@@ -83,8 +83,8 @@ double ColumnValue(const Twin& columns, std::string_view wanted)
     return *found;
 }
 
-template <class Row>
-void RequireWithinBounds(const PackedTables& file, const Row& row, std::string_view column, double value)
+template <class Row, class Cell>
+void RequireWithinBounds(const PackedTables& file, const Row& row, std::string_view column, Cell value)
 {
     const typename Row::Twin& columns = row;
     const ColumnBounds& bounds = column == KeyColumn ? KeyBounds : *BoundsOf<typename Row::Twin>(column);
@@ -147,6 +147,18 @@ TableManager::Table<DataWeaponUpgradeStat> LoadWeaponClass(const PackedTables& f
     return stats;
 }
 
+/// The outermost bullets of a shot fly no further aside than square to the aim: none leaves behind the shooter.
+void RequireFanInFront(const PackedTables& file, const TableWeapon& row)
+{
+    constexpr float QuarterTurn = 90;
+    const auto gaps = static_cast<float>(row.FIRE_COUNT - 1);
+    if (row.MULTI_FIRE_ANGLE * gaps / 2 > QuarterTurn)
+        file.Cell(row, "MULTI_FIRE_ANGLE")
+            .FailExpecting(fmt::format("at most {} degrees between neighbours, so that the outermost of {} bullets fly "
+                                       "no further aside than square to the aim",
+                                       2 * QuarterTurn / gaps, row.FIRE_COUNT));
+}
+
 /// The two things without which nothing else makes sense.
 void RequireConfigAndSectors(const PackedTables& file)
 {
@@ -204,6 +216,7 @@ void TableManager::LoadWeapons(const PackedTables& file)
         Require(detailType != WeaponDetailType::None, file, row, "WEAPON_DETAIL_TYPE", "one of the ten weapons");
         Require(type == ClassOf(detailType), file, row, "WEAPON_TYPE",
                 fmt::format("{}, the class of a {}", EnumName(ClassOf(detailType)), EnumName(detailType)));
+        RequireFanInFront(file, row);
         for (const std::string& state : HoldingStates(row.ANIMATION_KEY))
             Require(SoldierAnimator->HasState(state), file, row, "ANIMATION_KEY",
                     fmt::format("a way of holding a weapon for which the soldier has the state {}", state));

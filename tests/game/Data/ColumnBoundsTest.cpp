@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace OrvaneGame;
@@ -33,6 +34,19 @@ TEST(ColumnBounds, EachEndIsInsideUnlessExcluded)
     EXPECT_FALSE(Above(0).Holds(0, 0, Infinity));
     EXPECT_TRUE(Above(0).Holds(1e-30, 0, Infinity));
     EXPECT_FALSE(AtLeast(0).Holds(-1e-30, 0, Infinity));
+}
+
+// A float cell holds the float nearest to what the table says: of 1.2 a little more, of 0.7 a little less.
+TEST(ColumnBounds, AFloatCellMeetsEachEndAsAFloatWouldHoldIt)
+{
+    EXPECT_TRUE(Above(0).AtMost(1.2).Holds(1.2f, 0, 1.2));
+    EXPECT_FALSE(Above(0).AtMost(1.2).Holds(std::nextafter(1.2f, 2.0f), 0, 1.2));
+    EXPECT_TRUE(Between(0.7, 1).Holds(0.7f, 0.7, 1));
+    EXPECT_FALSE(Between(0.7, 1).Holds(std::nextafter(0.7f, 0.0f), 0.7, 1));
+    EXPECT_FALSE(Above(0.7).Holds(0.7f, 0.7, Infinity));
+    // An int cell meets them exactly.
+    EXPECT_FALSE(Between(0, 2.5).Holds(3, 0, 2.5));
+    EXPECT_TRUE(Between(0, 2.5).Holds(2, 0, 2.5));
 }
 
 TEST(ColumnBounds, SaysWhatIsExpectedWithTheValuesOfTheColumnsThatItNames)

@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+#include <span>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,6 +22,22 @@ Json Changed(Json object, const Json& changes)
     object.update(changes);
     return object;
 }
+
+/// The next value that a float cell can hold past `end`, towards `beyond`.
+Json NextFloat(double end, float beyond)
+{
+    return static_cast<double>(std::nextafter(static_cast<float>(end), beyond));
+}
+
+/// One cell of the shipped tables, set to a value.
+struct CellEdit
+{
+    std::string Table, Row, Column;
+    Json Value;
+};
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr OrvaneGame::ColumnBounds GrowthBounds = OrvaneGame::TableSectorJson::ZOMBIE_HP_INCREASE_RATE_BOUNDS;
 
 /// The game on tables that the test has edited.
 class EditedTablesTest : public ScreenTest
@@ -56,6 +76,17 @@ protected:
         catch (const DataError& error)
         {
             return error.what();
+        }
+    }
+
+    /// Each of these cells, set alone in the shipped tables, must load.
+    void ExpectEachLoads(std::span<const CellEdit> edits)
+    {
+        for (const auto& [table, row, column, value] : edits)
+        {
+            file = Shipped();
+            Table(table).at(row)[column] = value;
+            EXPECT_EQ(Refusal(file.dump()), "none") << table << " " << row << " " << column << " " << value.dump();
         }
     }
 
@@ -297,12 +328,18 @@ TEST_F(TableLoadingTest, ANumberOutsideTheRangeInWhichTheGamePlaysIsRefusedWithI
         {"TableSector", "5", "BOX_DROP_CYCLE_TIME", 0},
         {"TableSector", "6", "ZOMBIE_HP_INCREASE_RATE", 0},
         {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", 3},
+        {"TableSector", "6", "ZOMBIE_HP_INCREASE_RATE", NextFloat(GrowthBounds.Most, 2)},
+        {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", NextFloat(GrowthBounds.Most, 2)},
+        // The outermost bullets of a fan would fly behind the shooter: three at 91 degrees, six at 37.
+        {"TableWeapon", "5", "MULTI_FIRE_ANGLE", 91},
+        {"TableWeapon", "6", "MULTI_FIRE_ANGLE", 37},
         {"TableSector", "7", "UNIT_UNLOCK_GOLD", -1},
         {"TableUpgrade_Speed", "4", "SPEED_POINT", 0},
         {"TableUpgrade_Speed", "4", "SPEED_POINT", 500},
         {"TableUpgrade_Attack", "5", "ATTACK", 0},
         {"TableUpgrade_Health", "6", "PRICE", -70},
         {"TableStore_Rifle", "3", "ATK", 0},
+        {"TableStore_Rifle", "3", "ATK", NextFloat(OrvaneGame::Factor.Most, Infinity)},
         {"TableStore_Pistol", "2", "PLUS_BULLET_COUNT", 2000000000},
         {"TableDropWeapon", "2", "RIFLE_RATE", 1e30},
         {"TableDropBox", "3", "GROUP2_RATE", -1},
@@ -342,16 +379,15 @@ TEST_F(TableLoadingTest, ARefusedNumberSaysTheRangeThatItMissed)
                 HasSubstr("ZOMBIE_SPAWN_INTERVAL: expected 1 to the row's MAX_ZOMBIE_COUNT, 60, found 61"));
     EXPECT_THAT(refusal("TableConfig", "1", "GOLD_OFFER_APEAR_RATE", 15),
                 HasSubstr("GOLD_OFFER_APEAR_RATE: expected 0 to 1, found 15"));
+    EXPECT_THAT(
+        refusal("TableWeapon", "6", "MULTI_FIRE_ANGLE", 37),
+        HasSubstr("MULTI_FIRE_ANGLE: expected at most 36 degrees between neighbours, so that the outermost of 6 "
+                  "bullets fly no further aside than square to the aim, found 37"));
 }
 
 TEST_F(TableLoadingTest, ANumberAtTheEdgeOfItsRangeStillLoads)
 {
-    struct Edge
-    {
-        std::string Table, Row, Column;
-        Json Value;
-    };
-    const Edge edges[] = {
+    const CellEdit edges[] = {
         {"TableWeapon", "4", "BURST_FIRE_RATE", 0},
         {"TableWeapon", "3", "EXPLOSION_RANGE", 0},
         {"TableWeapon", "5", "MULTI_FIRE_ANGLE", 0},
@@ -363,13 +399,30 @@ TEST_F(TableLoadingTest, ANumberAtTheEdgeOfItsRangeStillLoads)
         {"TableUpgrade_Speed", "2", "PRICE", 0},
         {"TableHealthOfferRate", "2", "REMAIN_HP_CONDITION", 1},
         {"TableFinalZombie", "2", "ATK", 0},
+        // A float cell holds a little more than 1.2.
+        {"TableSector", "6", "ZOMBIE_HP_INCREASE_RATE", GrowthBounds.Most},
+        {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", GrowthBounds.Most},
+        {"TableSector", "6", "ZOMBIE_ATK_INCREASE_RATE", NextFloat(GrowthBounds.Most, 0)},
     };
-    for (const auto& [table, row, column, value] : edges)
-    {
-        file = Shipped();
-        Table(table).at(row)[column] = value;
-        EXPECT_EQ(Refusal(file.dump()), "none") << table << " " << row << " " << column << " " << value.dump();
-    }
+    ExpectEachLoads(edges);
+}
+
+TEST_F(TableLoadingTest, ANumberThatPlaysLoadsThoughNoShippedRowReachesIt)
+{
+    const CellEdit edits[] = {
+        // A fan stays in front of the shooter as long as its outermost bullets fly no further aside than square.
+        {"TableWeapon", "5", "MULTI_FIRE_ANGLE", 20},
+        {"TableWeapon", "5", "MULTI_FIRE_ANGLE", 90},
+        {"TableWeapon", "6", "MULTI_FIRE_ANGLE", 36},
+        {"TableWeapon", "1", "MULTI_FIRE_ANGLE", 180},
+        // The classes' factors are percentages.
+        {"TableStore_Rifle", "10", "ATK", 1200},
+        {"TableStore_Launcher", "10", "ATK", 20000},
+        {"TableStore_Pistol", "10", "FIRE_RATE", 1200},
+        {"TableUpgrade_Attack", "25", "ATTACK", 1200},
+        {"TableConfig", "1", "ATK_REVISION", OrvaneGame::Factor.Most},
+    };
+    ExpectEachLoads(edits);
 }
 
 TEST_F(TableLoadingTest, TheFirstRowInTheFileWinsForAZombieKindAndForAWeaponKind)
