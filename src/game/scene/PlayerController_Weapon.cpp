@@ -87,7 +87,9 @@ void PlayerController::Restock()
 
 void PlayerController::AddAmmunition(int amount)
 {
-    ECS_PlayerWeaponData.BulletCount += amount;
+    // Picked up often enough, the largest shares would pass what the count holds, and a stock past it would read as
+    // none and cost the weapon.
+    ECS_PlayerWeaponData.BulletCount = SaturatingAdd(ECS_PlayerWeaponData.BulletCount, amount);
     ECS_PlayerWeaponData.FlameThrowerRemainTime += static_cast<float>(amount);
 }
 

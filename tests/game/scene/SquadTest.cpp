@@ -3,6 +3,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "support/game/RunTest.h"
 
+#include <limits>
+
 using namespace engine;
 using Battlefield::Equip;
 using Battlefield::Weapon;
@@ -91,6 +93,20 @@ TEST_F(SquadTest, EverySoldierBringsAShareOfTheStockAndTakesOneAway)
     Equip(OneHandGun);
     Equip(OneHandGun);
     EXPECT_EQ(Weapon().BulletCount, 60);
+}
+
+TEST_F(SquadTest, AStockRefilledPastWhatItCanCountStaysAtTheMost)
+{
+    // The largest shares that the tables allow, four soldiers, and the same gun picked up again and again.
+    Row(Rifle).BULLET_COUNT = 100'000'000;
+    Tables().RifleStatDictionary.At(1).PlusBullet = 100'000'000;
+    StartOver(4);
+    Equip(Rifle);
+    for (int pickup = 0; pickup < 3; ++pickup)
+        Equip(Rifle);
+    EXPECT_EQ(Held(), Rifle);
+    EXPECT_EQ(Weapon().BulletCount, std::numeric_limits<int>::max());
+    EXPECT_GT(Weapon().FlameThrowerRemainTime, 3e9f);
 }
 
 TEST_F(SquadTest, ALostSoldierTakesFuelByWhatIsLeftButNeverTheWeapon)
