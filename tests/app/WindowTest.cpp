@@ -5,10 +5,8 @@
 #include "support/game/HeadlessGame.h"
 #include "support/game/WindowedGame.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -21,40 +19,6 @@ namespace
 
 /// One digit in place of another changes more of a label than this.
 constexpr float ShareOfADigit = 0.002f;
-
-/// Makes a directory immutable while it lasts, which stops root as well as anyone else.
-class Immutable
-{
-public:
-    explicit Immutable(const std::filesystem::path& directory)
-        : directory_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), isSet_(Set(true))
-    {
-    }
-    Immutable(const Immutable&) = delete;
-    Immutable& operator=(const Immutable&) = delete;
-    ~Immutable()
-    {
-        if (isSet_)
-            Set(false);
-        close(directory_);
-    }
-
-    /// False where the file system or the process may not set the flag.
-    bool IsSet() const { return isSet_; }
-
-private:
-    bool Set(bool isImmutable) const
-    {
-        int flags = 0;
-        if (ioctl(directory_, FS_IOC_GETFLAGS, &flags) != 0)
-            return false;
-        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        return ioctl(directory_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-
-    int directory_;
-    bool isSet_;
-};
 
 bool IsGold(Color color)
 {
@@ -257,9 +221,9 @@ TEST(ExecutableTest, ADataDirectoryThatCannotBeWrittenIsRefusedBeforeAnyWindow)
     files.Write("frozen/progress.json", "{}");
     files.Write("home/sector-ten/progress.json", "{}");
     std::filesystem::create_directories(files.Path() / "frozen home");
-    const Immutable frozen(files.Path() / "frozen");
-    const Immutable frozenDefault(files.Path() / "home/sector-ten");
-    const Immutable frozenHome(files.Path() / "frozen home");
+    const FileFlag frozen(files.Path() / "frozen", FS_IMMUTABLE_FL);
+    const FileFlag frozenDefault(files.Path() / "home/sector-ten", FS_IMMUTABLE_FL);
+    const FileFlag frozenHome(files.Path() / "frozen home", FS_IMMUTABLE_FL);
     if (!frozen.IsSet() || !frozenDefault.IsSet() || !frozenHome.IsSet())
         GTEST_SKIP() << "this file system or process can't make a directory immutable";
     const std::string denied = ": Operation not permitted";
