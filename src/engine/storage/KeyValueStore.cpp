@@ -10,9 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine
 {
@@ -147,21 +145,19 @@ void KeyValueStore::DeleteKey(std::string_view key)
 
 std::optional<KeyValueStore::Values> KeyValueStore::ReadValues(const fs::path& path)
 {
-    std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored) || fs::file_size(path, ignored) > LargestFileBytes)
+    const std::optional<std::string> text = ReadRegularFile(path, LargestFileBytes);
+    if (!text)
         return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
     try
     {
         // A value nested tens of thousands deep would overflow the stack of whatever copies or quotes it.
-        DataNode::CheckDepth(text.view(), path.string());
+        DataNode::CheckDepth(*text, path.string());
     }
     catch (const DataError&)
     {
         return std::nullopt;
     }
-    const auto object = nlohmann::json::parse(text.view(), nullptr, false);
+    const auto object = nlohmann::json::parse(*text, nullptr, false);
     if (!object.is_object())
         return std::nullopt;
 
@@ -250,7 +246,9 @@ void KeyValueStore::Recover()
 {
     const std::optional<Values> lastGood = ReadValues(BackupPath());
     const std::string_view replacement = lastGood ? "the last good file is used" : "the defaults are used";
-    if (IsPresent(path_))
+    if (fs::is_directory(fs::symlink_status(path_)))
+        Log::Warning("{} is a directory, so it can't be read or replaced, and {}.", path_.string(), replacement);
+    else if (IsPresent(path_))
         Log::Warning("{} can't be read. It is kept as {}, and {}.", path_.string(),
                      AsidePath(path_).filename().string(), replacement);
     else
@@ -282,7 +280,8 @@ void KeyValueStore::Flush()
         {
             if (IsPresent(BackupPath()) && !ReadValues(BackupPath()))
                 fs::rename(BackupPath(), AsidePath(BackupPath()));
-            if (IsPresent(path_))
+            // A directory would be neither linked nor copied: there is nothing to keep.
+            if (IsPresent(path_) && !fs::is_directory(fs::symlink_status(path_)))
                 SetAside(path_);
             isDamaged_ = false;
         }

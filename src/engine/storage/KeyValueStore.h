@@ -18,10 +18,10 @@ namespace engine
 /// Typed values under text keys, kept as one flat JSON object in a file and in its twin, "<name>.backup".
 ///
 /// Every change is written at once and atomically, unless a ChangeScope holds it back. Nothing here throws: a file that
-/// can't be read, or a missing one, or one nested deeper than any data file may be, is replaced by the backup, and a
-/// write that fails is told once, in the log and on the standard error, and made good by the next. A file with a value
-/// that can't be read, or that is out of its range, is kept aside before anything overwrites it. While another copy of
-/// the game has the file, changes stay in memory.
+/// can't be read, or a missing one, or one nested deeper than any data file may be, or a link, is replaced by the
+/// backup, and a write that fails is told once, in the log and on the standard error, and made good by the next. A file
+/// with a value that can't be read, or that is out of its range, is kept aside before anything overwrites it. While
+/// another copy of the game has the file, changes stay in memory.
 class KeyValueStore
 {
 public:
@@ -113,8 +113,10 @@ private:
 class SaveStore : public KeyValueStore, public Ambient<SaveStore>
 {
 public:
+    static constexpr const char* FileName = "progress.json";
+
     explicit SaveStore(const std::filesystem::path& dataDirectory, WriteObserver afterWriteStep = {})
-        : KeyValueStore(dataDirectory / "progress.json", std::move(afterWriteStep))
+        : KeyValueStore(dataDirectory / FileName, std::move(afterWriteStep))
     {
     }
 };
@@ -123,9 +125,9 @@ public:
 class Preferences : public KeyValueStore, public Ambient<Preferences>
 {
 public:
-    explicit Preferences(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / "preferences.json")
-    {
-    }
+    static constexpr const char* FileName = "preferences.json";
+
+    explicit Preferences(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / FileName) {}
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "support/engine/TestLog.h"
 
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 
 #include <set>
 
@@ -334,4 +335,49 @@ TEST_F(KeyValueStoreTest, ASecondCopyOfTheGameReadsTheProgressButNeverOverwrites
     EXPECT_EQ(Open().GetInt("Gold"), 2);
     EXPECT_FALSE(Open().HasKey("Level"));
     EXPECT_THAT(TestLog::Get().Lines, ElementsAre(HasSubstr("Another copy")));
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatFailsAtAnyStepLeavesNoDraft)
+{
+    Open().SetInt("Gold", 1);
+    const auto expectNoDraft = [&] {
+        TestLog::Get().TakeLines();
+        EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre(HasSubstr("store.json can't be written")));
+        for (const std::string draft : {"store.json.new", "store.json.backup.new"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(data.Path() / draft))) << draft;
+    };
+    bool hasFinished = false;
+    for (int steps = 1; !hasFinished; ++steps)
+    {
+        SCOPED_TRACE(steps);
+        KeyValueStore store(path, [&, left = steps]() mutable {
+            if (--left == 0)
+                throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        });
+        store.SetInt("Gold", steps + 1);
+        hasFinished = TestLog::Get().Lines.empty();
+        if (!hasFinished)
+            expectNoDraft();
+    }
+
+    const FileFlag frozen(path, FS_IMMUTABLE_FL);
+    if (!frozen.IsSet())
+        GTEST_SKIP() << "this file system or process can't make a file immutable";
+    Open().SetInt("Gold", 0);
+    expectNoDraft();
+}
+
+TEST_F(KeyValueStoreTest, AFileThatIsADirectoryIsNotSaidToBeKeptAndTheWriteSaysWhyItFails)
+{
+    Open().SetInt("Gold", 5);
+    fs::remove(path);
+    fs::create_directories(path / "inside");
+    EXPECT_EQ(Open().GetInt("Gold"), 5);
+    EXPECT_THAT(TestLog::Get().TakeLines(),
+                ElementsAre(AllOf(HasSubstr("store.json is a directory"), testing::Not(HasSubstr("kept")),
+                                  HasSubstr("the last good file is used")),
+                            HasSubstr("store.json can't be written: Is a directory")));
+    TestLog::Get().TakeErrors();
+    EXPECT_FALSE(fs::exists(data.Path() / "store.json.damaged-1"));
+    EXPECT_TRUE(fs::exists(path / "inside"));
 }
