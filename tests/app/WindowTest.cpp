@@ -313,6 +313,40 @@ TEST(ExecutableTest, AStoreFileThatIsADirectoryIsRefusedBeforeAnyWindow)
     }
 }
 
+TEST(ExecutableTest, AnEmptyHomeIsRefusedAndARelativeDataHomeIgnored)
+{
+    const TempDirectory files;
+    const std::string home = "HOME=" + (files.Path() / "home").string();
+    const std::string absolute = "XDG_DATA_HOME=" + (files.Path() / "shared").string();
+    struct Case
+    {
+        std::vector<std::string> Environment;
+        /// Under the temporary directory; none for a refusal.
+        std::optional<std::string> Found;
+    };
+    for (const Case& launch : {Case{{"HOME=", "XDG_DATA_HOME"}, std::nullopt},
+                               {{"HOME=", "XDG_DATA_HOME=relative"}, std::nullopt},
+                               {{home, "XDG_DATA_HOME=relative"}, "home/.local/share/sector-ten"},
+                               {{"HOME=", absolute}, "shared/sector-ten"}})
+    {
+        SCOPED_TRACE(launch.Environment.front() + " " + launch.Environment.back());
+        // From the temporary directory, where a relative path would land.
+        Process game({"sh", "-c", R"(cd "$0" && exec "$1")", files.Path(), BinaryDirectory() / "sector-ten"},
+                     WithoutDisplay(launch.Environment));
+        if (launch.Found)
+        {
+            EXPECT_EQ(game.Wait(), 1) << game.Output();
+            EXPECT_TRUE(std::filesystem::is_directory(files.Path() / *launch.Found));
+        }
+        else
+        {
+            EXPECT_EQ(game.Wait(), 2);
+            EXPECT_THAT(game.Output(), HasSubstr("neither XDG_DATA_HOME nor HOME environment is set"));
+        }
+        EXPECT_FALSE(std::filesystem::exists(files.Path() / "relative"));
+    }
+}
+
 TEST(ExecutableTest, NothingInTheDataDirectoryIsOpenedThroughALink)
 {
     WindowedGame game;
