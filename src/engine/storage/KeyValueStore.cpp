@@ -236,10 +236,16 @@ std::string KeyValueStore::JsonOf(const Value& value)
 std::string KeyValueStore::Serialized() const
 {
     constexpr int Indent = 2;
+    constexpr int Compact = -1;
     auto object = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         object[key] = nlohmann::json::parse(JsonOf(value));
-    return object.dump(Indent, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    // Indents help a reader by hand, but they can take a file past what the store itself reads.
+    for (const int indent : {Indent, Compact})
+        if (std::string text = object.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+            text.size() <= LargestFileBytes)
+            return text;
+    throw std::system_error(std::make_error_code(std::errc::file_too_large));
 }
 
 void KeyValueStore::Recover()

@@ -20,8 +20,9 @@ namespace engine
 /// Every change is written at once and atomically, unless a ChangeScope holds it back. Nothing here throws: a file that
 /// can't be read, or a missing one, or one nested deeper than any data file may be, or a link, is replaced by the
 /// backup, and a write that fails is told once, in the log and on the standard error, and made good by the next. A file
-/// with a value that can't be read, or that is out of its range, is kept aside before anything overwrites it. While
-/// another copy of the game has the file, changes stay in memory.
+/// with a value that can't be read, or that is out of its range, is kept aside before anything overwrites it. No write
+/// makes a file larger than the store reads: the indents go first, and then the write. While another copy of the game
+/// has the file, changes stay in memory.
 class KeyValueStore
 {
 public:

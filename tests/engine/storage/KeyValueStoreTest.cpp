@@ -381,3 +381,38 @@ TEST_F(KeyValueStoreTest, AFileThatIsADirectoryIsNotSaidToBeKeptAndTheWriteSaysW
     EXPECT_FALSE(fs::exists(data.Path() / "store.json.damaged-1"));
     EXPECT_TRUE(fs::exists(path / "inside"));
 }
+
+TEST_F(KeyValueStoreTest, AStoreIsNeverWrittenPastWhatItsReaderTakes)
+{
+    constexpr std::uintmax_t ReaderLimit = std::uintmax_t{1} << 20;
+    // Each is under the reader's limit as it is, and over it indented.
+    std::string zeros = R"({"Gold":555,"Zeros":[0)";
+    for (int zero = 1; zero < 250'000; ++zero)
+        zeros += ",0";
+    std::string keys = R"({"Gold":555)";
+    for (int key = 0; key < 95'000; ++key)
+        keys += fmt::format(R"(,"{:x}":0)", key);
+    for (const std::string& compact : {zeros + "]}", keys + "}"})
+    {
+        data.Write("store.json", compact);
+        fs::remove(data.Path() / "store.json.backup");
+        Open().SetInt("Level", 1);
+        for (const std::string copy : {"store.json", "store.json.backup"})
+            EXPECT_LE(fs::file_size(data.Path() / copy), ReaderLimit) << copy;
+        EXPECT_EQ(Open().GetInt("Gold"), 555);
+        fs::remove(path);
+        EXPECT_EQ(Open().GetInt("Gold"), 555);
+        EXPECT_THAT(TestLog::Get().TakeLines(), ElementsAre(HasSubstr("store.json is missing")));
+    }
+
+    // Too big even without indents: the last good file stays, and the next change that fits writes again.
+    KeyValueStore store = Open();
+    const std::string before = data.Read("store.json");
+    store.SetText("Name", std::string(ReaderLimit, 'x'));
+    // Compared whole, as a failure would print a megabyte.
+    EXPECT_TRUE(data.Read("store.json") == before);
+    EXPECT_TRUE(data.Read("store.json.backup") == before);
+    EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre(HasSubstr("store.json can't be written: File too large")));
+    store.SetText("Name", "Bravo");
+    EXPECT_EQ(Open().GetText("Name"), "Bravo");
+}
