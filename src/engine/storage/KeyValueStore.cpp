@@ -121,7 +121,8 @@ int KeyValueStore::GetInt(std::string_view key, int fallback, int lowest, int hi
 {
     const int saved = GetInt(key, fallback);
     const int nearest = std::clamp(saved, lowest, highest);
-    if (nearest != saved)
+    // Without the key, the file holds nothing wrong: only a fallback outside the range, which is the caller's.
+    if (nearest != saved && HasKey(key))
         ReportUnreadable(key, fmt::format("which is outside {} to {}, so it reads as {}", lowest, highest, nearest));
     return nearest;
 }

@@ -416,3 +416,11 @@ TEST_F(KeyValueStoreTest, AStoreIsNeverWrittenPastWhatItsReaderTakes)
     store.SetText("Name", "Bravo");
     EXPECT_EQ(Open().GetText("Name"), "Bravo");
 }
+
+TEST_F(KeyValueStoreTest, AMissingKeyReadsAsTheNearestOfAFallbackOutsideTheRange)
+{
+    const KeyValueStore store = Open();
+    EXPECT_EQ(store.GetInt("Level", 50, 1, 10), 10);
+    EXPECT_EQ(store.GetInt("Level", -50, 1, 10), 1);
+    EXPECT_THAT(TestLog::Get().Lines, testing::IsEmpty());
+}
