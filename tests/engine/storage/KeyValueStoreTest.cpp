@@ -417,6 +417,36 @@ TEST_F(KeyValueStoreTest, AStoreIsNeverWrittenPastWhatItsReaderTakes)
     EXPECT_EQ(Open().GetText("Name"), "Bravo");
 }
 
+TEST_F(KeyValueStoreTest, AFileWithValuesThatCannotBeReadIsKeptOnceAsFoundAndTheValuesWrittenAsRead)
+{
+    const std::string found = R"({"Big": 1e20, "Level": 12345, "Sound": "on", "Gold": 1})";
+    data.Write("store.json", found);
+    {
+        KeyValueStore store = Open();
+        // The launch saves before anything reads the level.
+        store.SetInt("Gold", 2);
+        EXPECT_EQ(store.GetInt("Level", 1, 1, 10), 10);
+        store.SetInt("Gold", 3);
+        EXPECT_TRUE(store.GetBool("Sound", true));
+        store.SetInt("Gold", 4);
+    }
+    EXPECT_EQ(data.Read("store.json.damaged-1"), found);
+    EXPECT_THAT(TestLog::Get().TakeLines(),
+                ElementsAre(AllOf(HasSubstr("Level holds 12345"), HasSubstr("kept as store.json.damaged-1")),
+                            AllOf(HasSubstr("Sound holds \"on\""), HasSubstr("kept as store.json.damaged-1"))));
+
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        KeyValueStore store = Open();
+        EXPECT_EQ(store.GetInt("Level", 1, 1, 10), 10);
+        EXPECT_TRUE(store.GetBool("Sound", false));
+        EXPECT_EQ(store.GetFloat("Big"), 1e20f);
+        store.SetInt("Gold", 5 + launch);
+    }
+    EXPECT_THAT(TestLog::Get().Lines, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(data.Path() / "store.json.damaged-2"));
+}
+
 TEST_F(KeyValueStoreTest, AMissingKeyReadsAsTheNearestOfAFallbackOutsideTheRange)
 {
     const KeyValueStore store = Open();
