@@ -3,6 +3,7 @@
 #include "engine/backend/Directories.h"
 #include "engine/backend/FrameLoop.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,16 @@ namespace
 {
 
 constexpr int UsageStatus = 2;
+
+/// A directory where a store's file stands can be neither replaced nor set aside, so the game would keep nothing.
+void ExpectNoDirectoryAsStore(const std::filesystem::path& directory)
+{
+    for (const char* name : {engine::SaveStore::FileName, engine::Preferences::FileName})
+        if (const std::filesystem::path file = directory / name;
+            std::filesystem::is_directory(std::filesystem::symlink_status(file)))
+            throw UsageError(
+                fmt::format("{}: {}", file.string(), std::make_error_code(std::errc::is_a_directory).message()));
+}
 
 /// Makes the directory if need be. One that can't hold files, or that may not be written, is refused, as the game would
 /// play on and keep nothing. `named` opens the message.
@@ -35,6 +46,7 @@ std::filesystem::path PrepareDataDirectory(const std::filesystem::path& director
     }
     if (failure)
         throw UsageError(fmt::format("{}: {}", named, failure.message()));
+    ExpectNoDirectoryAsStore(directory);
     return directory;
 }
 

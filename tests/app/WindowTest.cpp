@@ -5,10 +5,9 @@
 #include "support/game/HeadlessGame.h"
 #include "support/game/WindowedGame.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -22,39 +21,23 @@ namespace
 /// One digit in place of another changes more of a label than this.
 constexpr float ShareOfADigit = 0.002f;
 
-/// Makes a directory immutable while it lasts, which stops root as well as anyone else.
-class Immutable
+/// Changes to the environment, as Process takes them, that leave the game no display: a window would fail in its own
+/// words, after whatever the launch does before it.
+std::vector<std::string> WithoutDisplay(std::vector<std::string> changes = {})
 {
-public:
-    explicit Immutable(const std::filesystem::path& directory)
-        : directory_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), isSet_(Set(true))
-    {
-    }
-    Immutable(const Immutable&) = delete;
-    Immutable& operator=(const Immutable&) = delete;
-    ~Immutable()
-    {
-        if (isSet_)
-            Set(false);
-        close(directory_);
-    }
+    changes.insert(changes.end(), {"DISPLAY", "WAYLAND_DISPLAY=/nowhere", "SDL_VIDEODRIVER"});
+    return changes;
+}
 
-    /// False where the file system or the process may not set the flag.
-    bool IsSet() const { return isSet_; }
-
-private:
-    bool Set(bool isImmutable) const
-    {
-        int flags = 0;
-        if (ioctl(directory_, FS_IOC_GETFLAGS, &flags) != 0)
-            return false;
-        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        return ioctl(directory_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-
-    int directory_;
-    bool isSet_;
-};
+/// The names in `directory` that start with `prefix`.
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& directory, std::string_view prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (entry.path().filename().string().starts_with(prefix))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
 
 bool IsGold(Color color)
 {
@@ -217,9 +200,7 @@ TEST(ExecutableTest, ADataDirectoryThatCannotHoldFilesIsRefusedBeforeAnyWindow)
     files.Write("notes.txt", "not a directory");
     for (const std::filesystem::path& directory : {files.Path() / "notes.txt", files.Path() / "notes.txt" / "games"})
     {
-        // Without a display, a window would fail in its own words.
-        Process game({BinaryDirectory() / "sector-ten", "--data-dir", directory},
-                     {"DISPLAY", "WAYLAND_DISPLAY=/nowhere", "SDL_VIDEODRIVER"});
+        Process game({BinaryDirectory() / "sector-ten", "--data-dir", directory}, WithoutDisplay());
         EXPECT_EQ(game.Wait(), 2);
         EXPECT_THAT(game.Output(), HasSubstr("sector-ten: --data-dir " + directory.string() + ": Not a directory\n"));
     }
@@ -227,7 +208,7 @@ TEST(ExecutableTest, ADataDirectoryThatCannotHoldFilesIsRefusedBeforeAnyWindow)
 
 TEST(ExecutableTest, ADataDirectoryThatCannotBeWrittenIsRefusedBeforeAnyWindow)
 {
-    const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY=/nowhere", "SDL_VIDEODRIVER"};
+    const std::vector<std::string> noDisplay = WithoutDisplay();
     const TempDirectory files;
     std::filesystem::permissions(files.Path(), std::filesystem::perms::all, std::filesystem::perm_options::add);
     const std::filesystem::path game = BinaryDirectory() / "sector-ten";
@@ -257,9 +238,9 @@ TEST(ExecutableTest, ADataDirectoryThatCannotBeWrittenIsRefusedBeforeAnyWindow)
     files.Write("frozen/progress.json", "{}");
     files.Write("home/sector-ten/progress.json", "{}");
     std::filesystem::create_directories(files.Path() / "frozen home");
-    const Immutable frozen(files.Path() / "frozen");
-    const Immutable frozenDefault(files.Path() / "home/sector-ten");
-    const Immutable frozenHome(files.Path() / "frozen home");
+    const FileFlag frozen(files.Path() / "frozen", FS_IMMUTABLE_FL);
+    const FileFlag frozenDefault(files.Path() / "home/sector-ten", FS_IMMUTABLE_FL);
+    const FileFlag frozenHome(files.Path() / "frozen home", FS_IMMUTABLE_FL);
     if (!frozen.IsSet() || !frozenDefault.IsSet() || !frozenHome.IsSet())
         GTEST_SKIP() << "this file system or process can't make a directory immutable";
     const std::string denied = ": Operation not permitted";
@@ -284,11 +265,120 @@ TEST(ExecutableTest, WhatStopsTheLaunchIsToldInOneLine)
         EXPECT_EQ(game.Wait(), 1);
         EXPECT_THAT(game.Output(), MatchesRegex("sector-ten: [^\n]*" + reason + "[^\n]*\n"));
     };
-    expectRefusal(BinaryDirectory(), {"DISPLAY", "WAYLAND_DISPLAY=/nowhere", "SDL_VIDEODRIVER"}, "no display");
+    expectRefusal(BinaryDirectory(), WithoutDisplay(), "no display");
     expectRefusal(BinaryDirectory(), {"SDL_VIDEODRIVER=dummy"}, "OpenGL");
 
     std::filesystem::copy(BinaryDirectory() / "sector-ten", files.Path());
     expectRefusal(files.Path(), {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11"}, "scenes/main.json");
+}
+
+TEST(ExecutableTest, TheLaunchCheckFollowsNoLinkAndClearsWhatEarlierLaunchesLeft)
+{
+    const TempDirectory files;
+    files.Write("notes.txt", "the player's own");
+    const std::filesystem::path data = files.Path() / "data";
+    files.Write("data/.writable-1", "");
+    std::filesystem::create_symlink(files.Path() / "notes.txt", data / ".writable-2");
+    // The link takes the very name that the check is about to make, as the shell gives its own process number.
+    Process linked({"sh", "-c", R"(ln -s "$0/notes.txt" "$0/data/.writable-$$" && exec "$1" --data-dir "$0/data")",
+                    files.Path(), BinaryDirectory() / "sector-ten"},
+                   WithoutDisplay());
+    EXPECT_EQ(linked.Wait(), 1);
+    EXPECT_THAT(linked.Output(), HasSubstr("no display"));
+    EXPECT_EQ(files.Read("notes.txt"), "the player's own");
+    EXPECT_THAT(NamesStartingWith(data, ".writable"), testing::IsEmpty());
+
+    // Where nothing can be removed, each launch is refused, and all of them leave one file at most.
+    const FileFlag appendOnly(data, FS_APPEND_FL);
+    if (!appendOnly.IsSet())
+        GTEST_SKIP() << "this file system or process can't make a directory append-only";
+    for (int launch = 0; launch < 3; ++launch)
+    {
+        Process refused({BinaryDirectory() / "sector-ten", "--data-dir", data}, WithoutDisplay());
+        EXPECT_EQ(refused.Wait(), 2);
+        EXPECT_THAT(refused.Output(), HasSubstr("--data-dir " + data.string() + ": Operation not permitted\n"));
+    }
+    EXPECT_THAT(NamesStartingWith(data, ".writable"), testing::SizeIs(testing::Le(1)));
+}
+
+TEST(ExecutableTest, AStoreFileThatIsADirectoryIsRefusedBeforeAnyWindow)
+{
+    for (const std::string store : {"progress.json", "preferences.json"})
+    {
+        const TempDirectory files;
+        files.Write(store + "/inside", "");
+        Process game({BinaryDirectory() / "sector-ten", "--data-dir", files.Path()}, WithoutDisplay());
+        EXPECT_EQ(game.Wait(), 2);
+        EXPECT_THAT(game.Output(), HasSubstr("sector-ten: " + (files.Path() / store).string() + ": Is a directory\n"));
+    }
+}
+
+TEST(ExecutableTest, AnEmptyHomeIsRefusedAndARelativeDataHomeIgnored)
+{
+    const TempDirectory files;
+    const std::string home = "HOME=" + (files.Path() / "home").string();
+    const std::string absolute = "XDG_DATA_HOME=" + (files.Path() / "shared").string();
+    struct Case
+    {
+        std::vector<std::string> Environment;
+        /// Under the temporary directory; none for a refusal.
+        std::optional<std::string> Found;
+    };
+    for (const Case& launch : {Case{{"HOME=", "XDG_DATA_HOME"}, std::nullopt},
+                               {{"HOME=", "XDG_DATA_HOME=relative"}, std::nullopt},
+                               {{home, "XDG_DATA_HOME=relative"}, "home/.local/share/sector-ten"},
+                               {{"HOME=", absolute}, "shared/sector-ten"}})
+    {
+        SCOPED_TRACE(launch.Environment.front() + " " + launch.Environment.back());
+        // From the temporary directory, where a relative path would land.
+        Process game({"sh", "-c", R"(cd "$0" && exec "$1")", files.Path(), BinaryDirectory() / "sector-ten"},
+                     WithoutDisplay(launch.Environment));
+        if (launch.Found)
+        {
+            EXPECT_EQ(game.Wait(), 1) << game.Output();
+            EXPECT_TRUE(std::filesystem::is_directory(files.Path() / *launch.Found));
+        }
+        else
+        {
+            EXPECT_EQ(game.Wait(), 2);
+            EXPECT_THAT(game.Output(), HasSubstr("neither XDG_DATA_HOME nor HOME environment is set"));
+        }
+        EXPECT_FALSE(std::filesystem::exists(files.Path() / "relative"));
+    }
+}
+
+TEST(ExecutableTest, NothingInTheDataDirectoryIsOpenedThroughALink)
+{
+    WindowedGame game;
+    const TempDirectory elsewhere;
+    elsewhere.Write("notes.txt", "sixteen bytes!!\n");
+    elsewhere.Write("progress.json", R"({"PlayerGold": 777})");
+    const auto link = [&](const std::string& name, const std::string& target) {
+        std::filesystem::create_symlink(elsewhere.Path() / target, game.Data.Path() / name);
+    };
+    link("game.log", "notes.txt");
+    link("preferences.json.lock", "made by the lock");
+    link("progress.json", "progress.json");
+    game.Launch();
+    EXPECT_EQ(game.Quit(), 0) << game.Output();
+
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "sixteen bytes!!\n");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "made by the lock"));
+    EXPECT_EQ(elsewhere.Read("progress.json"), R"({"PlayerGold": 777})");
+    // A link where the progress stands is damaged, and replaced.
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(game.Data.Path() / "progress.json")));
+    EXPECT_THAT(game.Data.Read("progress.json"), testing::Not(HasSubstr("777")));
+    EXPECT_THAT(game.Output(), AllOf(HasSubstr((game.Data.Path() / "game.log").string() + " is not a regular file"),
+                                     HasSubstr("preferences.json can't be written")));
+}
+
+TEST(ExecutableTest, ALogThatIsNotAFileIsRefusedAndTheGamePlaysOn)
+{
+    WindowedGame game;
+    ASSERT_EQ(mkfifo((game.Data.Path() / "game.log").c_str(), S_IRUSR | S_IWUSR), 0);
+    game.Launch();
+    EXPECT_EQ(game.Quit(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), HasSubstr((game.Data.Path() / "game.log").string() + " is not a regular file"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <limits>
+
 using namespace engine;
 
 void OrvaneInterstitialAdsController::OnCreate()
@@ -92,7 +94,7 @@ std::string OrvaneInterstitialAdsController::LastAccessDate() const
 
 int OrvaneInterstitialAdsController::AccessDayCount() const
 {
-    return Preferences::Get().GetInt(PfKeyAccessDayCount);
+    return Preferences::Get().GetInt(PfKeyAccessDayCount, 0, 0, std::numeric_limits<int>::max());
 }
 
 int OrvaneInterstitialAdsController::RemainPlayCountForAds() const

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine
@@ -11,12 +13,17 @@ namespace engine
 using WriteObserver = std::function<void()>;
 
 /// Writes aside, syncs and renames: whenever the power goes, `path` holds all of the old contents or all of the new.
-/// Throws a std::system_error when it fails, with the old file as it was.
+/// Throws a std::system_error when it fails, with the old file as it was and no draft beside it.
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents, const WriteObserver& afterStep = {});
 
-/// Throws a std::system_error, with the system's reason, when no file can be made in `directory`: one that the user
-/// may not write, that is immutable or on a file system mounted read-only.
+/// Throws a std::system_error, with the system's reason, when no file can be made and removed in `directory`: one that
+/// the user may not write, that is immutable or append-only, or on a file system mounted read-only. Its own file is
+/// made afresh, never through a link, and those that earlier launches left are removed first.
 void ExpectWritableDirectory(const std::filesystem::path& directory);
+
+/// The contents of a regular file of at most `limitBytes`, opened without following a link. None for anything else,
+/// or when it can't be read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limitBytes);
 
 /// An open file of the operating system.
 class FileDescriptor

@@ -10,9 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine
 {
@@ -79,10 +77,15 @@ KeyValueStore::KeyValueStore(fs::path path, WriteObserver afterWriteStep)
         // The first write tries again, and reports it.
     }
 
-    if (std::optional<Values> values = ReadValues(path_))
+    foundText_ = ReadRegularFile(path_, LargestFileBytes);
+    if (std::optional<Values> values = foundText_ ? ParseValues(*foundText_) : std::nullopt)
         values_ = std::move(*values);
-    else if (IsPresent(path_) || IsPresent(BackupPath()))
-        Recover();
+    else
+    {
+        foundText_.reset();
+        if (IsPresent(path_) || IsPresent(BackupPath()))
+            Recover();
+    }
 }
 
 KeyValueStore::ChangeScope::ChangeScope(KeyValueStore& store, std::function<void()> afterUndo)
@@ -123,8 +126,10 @@ int KeyValueStore::GetInt(std::string_view key, int fallback, int lowest, int hi
 {
     const int saved = GetInt(key, fallback);
     const int nearest = std::clamp(saved, lowest, highest);
-    if (nearest != saved)
-        ReportUnreadable(key, fmt::format("which is outside {} to {}, so it reads as {}", lowest, highest, nearest));
+    // Without the key, the file holds nothing wrong: only a fallback outside the range, which is the caller's.
+    if (nearest != saved && HasKey(key))
+        ReportUnreadable(key, fmt::format("which is outside {} to {}, so it reads as {}", lowest, highest, nearest),
+                         nearest);
     return nearest;
 }
 
@@ -140,6 +145,7 @@ std::string KeyValueStore::GetText(std::string_view key, std::string_view fallba
 
 void KeyValueStore::DeleteKey(std::string_view key)
 {
+    ForgetReading(key);
     if (values_.erase(std::string(key)) > 0)
         hasUnwrittenChanges_ = true;
     Flush();
@@ -147,21 +153,22 @@ void KeyValueStore::DeleteKey(std::string_view key)
 
 std::optional<KeyValueStore::Values> KeyValueStore::ReadValues(const fs::path& path)
 {
-    std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored) || fs::file_size(path, ignored) > LargestFileBytes)
-        return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
+    const std::optional<std::string> text = ReadRegularFile(path, LargestFileBytes);
+    return text ? ParseValues(*text) : std::nullopt;
+}
+
+std::optional<KeyValueStore::Values> KeyValueStore::ParseValues(std::string_view text)
+{
     try
     {
         // A value nested tens of thousands deep would overflow the stack of whatever copies or quotes it.
-        DataNode::CheckDepth(text.view(), path.string());
+        DataNode::CheckDepth(text, "");
     }
     catch (const DataError&)
     {
         return std::nullopt;
     }
-    const auto object = nlohmann::json::parse(text.view(), nullptr, false);
+    const auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object())
         return std::nullopt;
 
@@ -194,18 +201,29 @@ T KeyValueStore::Read(std::string_view key, T fallback) const
         if (const int* whole = std::get_if<int>(&entry->second))
             return static_cast<float>(*whole);
     constexpr std::array TypeNames{"true or false", "a whole number", "a number", "text"};
-    ReportUnreadable(key, fmt::format("which can't be read as {}, so it reads as its default",
-                                      TypeNames.at(Value(fallback).index())));
+    ReportUnreadable(
+        key,
+        fmt::format("which can't be read as {}, so it reads as its default", TypeNames.at(Value(fallback).index())),
+        fallback);
     return fallback;
 }
 
-void KeyValueStore::ReportUnreadable(std::string_view key, std::string_view reading) const
+void KeyValueStore::ReportUnreadable(std::string_view key, std::string_view reading, Value readAs) const
 {
+    readings_.insert_or_assign(std::string(key), std::move(readAs));
     if (!reportedKeys_.emplace(key).second)
         return;
-    Log::Warning("{}: {} holds {}, {}. The file is kept as {} before the next save.", path_.string(), key,
-                 JsonOf(values_.find(key)->second), reading, AsidePath(path_).filename().string());
-    isDamaged_ = true;
+    Log::Warning("{}: {} holds {}, {}. The file is kept as {}{}.", path_.string(), key,
+                 JsonOf(values_.find(key)->second), reading, keptAs_.value_or(AsidePath(path_)).filename().string(),
+                 keptAs_ ? "" : " before the next save");
+    // What this launch found is kept once: whatever else it holds that can't be read is in that copy too.
+    isDamaged_ = isDamaged_ || !keptAs_;
+}
+
+void KeyValueStore::ForgetReading(std::string_view key)
+{
+    if (const auto reading = readings_.find(key); reading != readings_.end())
+        readings_.erase(reading);
 }
 
 void KeyValueStore::UndoChanges()
@@ -216,6 +234,7 @@ void KeyValueStore::UndoChanges()
 
 void KeyValueStore::Set(std::string_view key, Value value)
 {
+    ForgetReading(key);
     const auto entry = values_.find(key);
     if (entry == values_.end() || entry->second != value)
     {
@@ -240,17 +259,25 @@ std::string KeyValueStore::JsonOf(const Value& value)
 std::string KeyValueStore::Serialized() const
 {
     constexpr int Indent = 2;
+    constexpr int Compact = -1;
     auto object = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         object[key] = nlohmann::json::parse(JsonOf(value));
-    return object.dump(Indent, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    // Indents help a reader by hand, but they can take a file past what the store itself reads.
+    for (const int indent : {Indent, Compact})
+        if (std::string text = object.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+            text.size() <= LargestFileBytes)
+            return text;
+    throw std::system_error(std::make_error_code(std::errc::file_too_large));
 }
 
 void KeyValueStore::Recover()
 {
     const std::optional<Values> lastGood = ReadValues(BackupPath());
     const std::string_view replacement = lastGood ? "the last good file is used" : "the defaults are used";
-    if (IsPresent(path_))
+    if (fs::is_directory(fs::symlink_status(path_)))
+        Log::Warning("{} is a directory, so it can't be read or replaced, and {}.", path_.string(), replacement);
+    else if (IsPresent(path_))
         Log::Warning("{} can't be read. It is kept as {}, and {}.", path_.string(),
                      AsidePath(path_).filename().string(), replacement);
     else
@@ -259,6 +286,20 @@ void KeyValueStore::Recover()
     isDamaged_ = true;
     hasUnwrittenChanges_ = true;
     Flush();
+}
+
+void KeyValueStore::KeepFoundFile()
+{
+    const fs::path aside = AsidePath(path_);
+    // This launch may have replaced the file since it read it. A directory is nothing that can be kept.
+    if (foundText_)
+        ReplaceFile(aside, *foundText_);
+    else if (IsPresent(path_) && !fs::is_directory(fs::symlink_status(path_)))
+        SetAside(path_);
+    else
+        return;
+    keptAs_ = aside;
+    foundText_.reset();
 }
 
 bool KeyValueStore::Claim()
@@ -282,10 +323,11 @@ void KeyValueStore::Flush()
         {
             if (IsPresent(BackupPath()) && !ReadValues(BackupPath()))
                 fs::rename(BackupPath(), AsidePath(BackupPath()));
-            if (IsPresent(path_))
-                SetAside(path_);
+            KeepFoundFile();
             isDamaged_ = false;
         }
+        for (auto& [key, value] : std::exchange(readings_, {}))
+            values_.insert_or_assign(key, std::move(value));
         const std::string text = Serialized();
         ReplaceFile(path_, text, afterWriteStep_);
         ReplaceFile(BackupPath(), text, afterWriteStep_);

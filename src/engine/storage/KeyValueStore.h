@@ -18,10 +18,11 @@ namespace engine
 /// Typed values under text keys, kept as one flat JSON object in a file and in its twin, "<name>.backup".
 ///
 /// Every change is written at once and atomically, unless a ChangeScope holds it back. Nothing here throws: a file that
-/// can't be read, or a missing one, or one nested deeper than any data file may be, is replaced by the backup, and a
-/// write that fails is told once, in the log and on the standard error, and made good by the next. A file with a value
-/// that can't be read, or that is out of its range, is kept aside before anything overwrites it. While another copy of
-/// the game has the file, changes stay in memory.
+/// can't be read, or a missing one, or one nested deeper than any data file may be, or a link, is replaced by the
+/// backup, and a write that fails is told once, in the log and on the standard error, and made good by the next. A file
+/// with a value that can't be read, or that is out of its range, is kept aside once as it was found, and the next write
+/// puts what was read in the value's place. No write makes a file larger than the store reads: indents go first, and
+/// then the write. While another copy of the game has the file, changes stay in memory.
 class KeyValueStore
 {
 public:
@@ -76,6 +77,7 @@ private:
 
     /// None for anything but a readable file with a JSON object in it.
     static std::optional<Values> ReadValues(const std::filesystem::path& path);
+    static std::optional<Values> ParseValues(std::string_view text);
 
     template <class T>
     T Read(std::string_view key, T fallback) const;
@@ -85,11 +87,15 @@ private:
     std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
 
     /// Logs a value that can't be read as it is, once a key, and keeps its file for the player to look at. `reading`
-    /// says why and what is read in its place.
-    void ReportUnreadable(std::string_view key, std::string_view reading) const;
+    /// says why and what is read in its place, which is `readAs`.
+    void ReportUnreadable(std::string_view key, std::string_view reading, Value readAs) const;
+    /// A value set or deleted since it was read replaces what was read.
+    void ForgetReading(std::string_view key);
     void UndoChanges();
     /// Takes the backup in place of a file that is missing or can't be read.
     void Recover();
+    /// Sets the file aside as this launch found it, if there is anything to keep.
+    void KeepFoundFile();
     /// False when another copy of the game was first.
     bool Claim();
     void Flush();
@@ -105,6 +111,12 @@ private:
     /// The file on disk can't be read, or holds a value that can't, and must be set aside before it is replaced.
     mutable bool isDamaged_ = false;
     mutable std::set<std::string, std::less<>> reportedKeys_;
+    /// What values that can't be read as they are were read as; the next write saves them.
+    mutable Values readings_;
+    /// The file's bytes when it was read, until it is kept aside.
+    std::optional<std::string> foundText_;
+    /// Where it was kept.
+    std::optional<std::filesystem::path> keptAs_;
     bool hasUnwrittenChanges_ = false;
     bool hasLastWriteFailed_ = false;
 };
@@ -113,8 +125,10 @@ private:
 class SaveStore : public KeyValueStore, public Ambient<SaveStore>
 {
 public:
+    static constexpr const char* FileName = "progress.json";
+
     explicit SaveStore(const std::filesystem::path& dataDirectory, WriteObserver afterWriteStep = {})
-        : KeyValueStore(dataDirectory / "progress.json", std::move(afterWriteStep))
+        : KeyValueStore(dataDirectory / FileName, std::move(afterWriteStep))
     {
     }
 };
@@ -123,9 +137,9 @@ public:
 class Preferences : public KeyValueStore, public Ambient<Preferences>
 {
 public:
-    explicit Preferences(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / "preferences.json")
-    {
-    }
+    static constexpr const char* FileName = "preferences.json";
+
+    explicit Preferences(const std::filesystem::path& dataDirectory) : KeyValueStore(dataDirectory / FileName) {}
 };
 
 } // namespace engine

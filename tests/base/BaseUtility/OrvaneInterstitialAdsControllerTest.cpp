@@ -82,3 +82,12 @@ TEST_F(PacingTest, WithoutTiersNothingIsStoredOrDue)
     EXPECT_EQ(game.Data.Read("preferences.json"), "");
     EXPECT_THAT(TestLog::Get().TakeErrors(), testing::ElementsAre("Invalid Interstitial Ads Controller Data!!"));
 }
+
+TEST_F(PacingTest, ANegativeDayCountIsReadAsNoneAndLogged)
+{
+    game.Data.Write("preferences.json", R"({"Game_days": -5, "Game_last": "long ago"})");
+    Launch("Stage", R"({"Day": 0, "FreeCnt": 2, "IntervalStage": 3})");
+    EXPECT_EQ(Preferences().GetInt("Game_days"), 1);
+    EXPECT_EQ(Play(3), "..x");
+    EXPECT_THAT(TakeLines(), testing::ElementsAre(testing::HasSubstr("Game_days holds -5")));
+}

@@ -4,6 +4,7 @@
 #include "support/engine/TestLog.h"
 
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 
 #include <set>
 
@@ -334,4 +335,122 @@ TEST_F(KeyValueStoreTest, ASecondCopyOfTheGameReadsTheProgressButNeverOverwrites
     EXPECT_EQ(Open().GetInt("Gold"), 2);
     EXPECT_FALSE(Open().HasKey("Level"));
     EXPECT_THAT(TestLog::Get().Lines, ElementsAre(HasSubstr("Another copy")));
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatFailsAtAnyStepLeavesNoDraft)
+{
+    Open().SetInt("Gold", 1);
+    const auto expectNoDraft = [&] {
+        TestLog::Get().TakeLines();
+        EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre(HasSubstr("store.json can't be written")));
+        for (const std::string draft : {"store.json.new", "store.json.backup.new"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(data.Path() / draft))) << draft;
+    };
+    bool hasFinished = false;
+    for (int steps = 1; !hasFinished; ++steps)
+    {
+        SCOPED_TRACE(steps);
+        KeyValueStore store(path, [&, left = steps]() mutable {
+            if (--left == 0)
+                throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        });
+        store.SetInt("Gold", steps + 1);
+        hasFinished = TestLog::Get().Lines.empty();
+        if (!hasFinished)
+            expectNoDraft();
+    }
+
+    const FileFlag frozen(path, FS_IMMUTABLE_FL);
+    if (!frozen.IsSet())
+        GTEST_SKIP() << "this file system or process can't make a file immutable";
+    Open().SetInt("Gold", 0);
+    expectNoDraft();
+}
+
+TEST_F(KeyValueStoreTest, AFileThatIsADirectoryIsNotSaidToBeKeptAndTheWriteSaysWhyItFails)
+{
+    Open().SetInt("Gold", 5);
+    fs::remove(path);
+    fs::create_directories(path / "inside");
+    EXPECT_EQ(Open().GetInt("Gold"), 5);
+    EXPECT_THAT(TestLog::Get().TakeLines(),
+                ElementsAre(AllOf(HasSubstr("store.json is a directory"), testing::Not(HasSubstr("kept")),
+                                  HasSubstr("the last good file is used")),
+                            HasSubstr("store.json can't be written: Is a directory")));
+    TestLog::Get().TakeErrors();
+    EXPECT_FALSE(fs::exists(data.Path() / "store.json.damaged-1"));
+    EXPECT_TRUE(fs::exists(path / "inside"));
+}
+
+TEST_F(KeyValueStoreTest, AStoreIsNeverWrittenPastWhatItsReaderTakes)
+{
+    constexpr std::uintmax_t ReaderLimit = std::uintmax_t{1} << 20;
+    // Each is under the reader's limit as it is, and over it indented.
+    std::string zeros = R"({"Gold":555,"Zeros":[0)";
+    for (int zero = 1; zero < 250'000; ++zero)
+        zeros += ",0";
+    std::string keys = R"({"Gold":555)";
+    for (int key = 0; key < 95'000; ++key)
+        keys += fmt::format(R"(,"{:x}":0)", key);
+    for (const std::string& compact : {zeros + "]}", keys + "}"})
+    {
+        data.Write("store.json", compact);
+        fs::remove(data.Path() / "store.json.backup");
+        Open().SetInt("Level", 1);
+        for (const std::string copy : {"store.json", "store.json.backup"})
+            EXPECT_LE(fs::file_size(data.Path() / copy), ReaderLimit) << copy;
+        EXPECT_EQ(Open().GetInt("Gold"), 555);
+        fs::remove(path);
+        EXPECT_EQ(Open().GetInt("Gold"), 555);
+        EXPECT_THAT(TestLog::Get().TakeLines(), ElementsAre(HasSubstr("store.json is missing")));
+    }
+
+    // Too big even without indents: the last good file stays, and the next change that fits writes again.
+    KeyValueStore store = Open();
+    const std::string before = data.Read("store.json");
+    store.SetText("Name", std::string(ReaderLimit, 'x'));
+    // Compared whole, as a failure would print a megabyte.
+    EXPECT_TRUE(data.Read("store.json") == before);
+    EXPECT_TRUE(data.Read("store.json.backup") == before);
+    EXPECT_THAT(TestLog::Get().TakeErrors(), ElementsAre(HasSubstr("store.json can't be written: File too large")));
+    store.SetText("Name", "Bravo");
+    EXPECT_EQ(Open().GetText("Name"), "Bravo");
+}
+
+TEST_F(KeyValueStoreTest, AFileWithValuesThatCannotBeReadIsKeptOnceAsFoundAndTheValuesWrittenAsRead)
+{
+    const std::string found = R"({"Big": 1e20, "Level": 12345, "Sound": "on", "Gold": 1})";
+    data.Write("store.json", found);
+    {
+        KeyValueStore store = Open();
+        // The launch saves before anything reads the level.
+        store.SetInt("Gold", 2);
+        EXPECT_EQ(store.GetInt("Level", 1, 1, 10), 10);
+        store.SetInt("Gold", 3);
+        EXPECT_TRUE(store.GetBool("Sound", true));
+        store.SetInt("Gold", 4);
+    }
+    EXPECT_EQ(data.Read("store.json.damaged-1"), found);
+    EXPECT_THAT(TestLog::Get().TakeLines(),
+                ElementsAre(AllOf(HasSubstr("Level holds 12345"), HasSubstr("kept as store.json.damaged-1")),
+                            AllOf(HasSubstr("Sound holds \"on\""), HasSubstr("kept as store.json.damaged-1"))));
+
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        KeyValueStore store = Open();
+        EXPECT_EQ(store.GetInt("Level", 1, 1, 10), 10);
+        EXPECT_TRUE(store.GetBool("Sound", false));
+        EXPECT_EQ(store.GetFloat("Big"), 1e20f);
+        store.SetInt("Gold", 5 + launch);
+    }
+    EXPECT_THAT(TestLog::Get().Lines, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(data.Path() / "store.json.damaged-2"));
+}
+
+TEST_F(KeyValueStoreTest, AMissingKeyReadsAsTheNearestOfAFallbackOutsideTheRange)
+{
+    const KeyValueStore store = Open();
+    EXPECT_EQ(store.GetInt("Level", 50, 1, 10), 10);
+    EXPECT_EQ(store.GetInt("Level", -50, 1, 10), 1);
+    EXPECT_THAT(TestLog::Get().Lines, testing::IsEmpty());
 }

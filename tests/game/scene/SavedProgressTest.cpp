@@ -125,6 +125,13 @@ TEST_F(SavedProgressTest, AValueOutOfRangeIsReadAsTheNearestLoggedOnceAndItsFile
         const auto aside = nlohmann::json::parse(game.Data.Read(fmt::format("progress.json.damaged-{}", ++damaged)));
         EXPECT_EQ(aside["WeaponRifleLv"], stray);
         TestLog::Get().TakeLines();
+
+        // What was read in its place is saved, so the next launch finds nothing to keep.
+        game.Launch();
+        EXPECT_EQ(Saved()["WeaponRifleLv"], Progress().WeaponRifleLv());
+        Progress().SetSoundSwitch(false);
+        EXPECT_FALSE(std::filesystem::exists(game.Data.Path() / fmt::format("progress.json.damaged-{}", damaged + 1)));
+        EXPECT_THAT(TestLog::Get().LinesWith(" holds "), testing::IsEmpty());
     }
 }
 

@@ -1,5 +1,10 @@
 #include "support/engine/TestFiles.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -44,6 +49,27 @@ void TempDirectory::Write(const fs::path& name, std::string_view contents) const
 std::string TempDirectory::Read(const fs::path& name) const
 {
     return ReadWholeFile(path_ / name);
+}
+
+FileFlag::FileFlag(const fs::path& path, int flag)
+    : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)), flag_(flag), isSet_(Set(true))
+{
+}
+
+FileFlag::~FileFlag()
+{
+    if (isSet_)
+        Set(false);
+    close(file_);
+}
+
+bool FileFlag::Set(bool isOn) const
+{
+    int flags = 0;
+    if (ioctl(file_, FS_IOC_GETFLAGS, &flags) != 0)
+        return false;
+    flags = isOn ? flags | flag_ : flags & ~flag_;
+    return ioctl(file_, FS_IOC_SETFLAGS, &flags) == 0;
 }
 
 std::string ReadWholeFile(const fs::path& path)

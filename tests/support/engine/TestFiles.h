@@ -30,6 +30,27 @@ private:
     std::filesystem::path path_;
 };
 
+/// Sets a flag of the file system on a file or directory while it lasts, such as FS_IMMUTABLE_FL or FS_APPEND_FL, which
+/// stop root as well as anyone else.
+class FileFlag
+{
+public:
+    FileFlag(const std::filesystem::path& path, int flag);
+    FileFlag(const FileFlag&) = delete;
+    FileFlag& operator=(const FileFlag&) = delete;
+    ~FileFlag();
+
+    /// False where the file system or the process may not set the flag.
+    bool IsSet() const { return isSet_; }
+
+private:
+    bool Set(bool isOn) const;
+
+    int file_;
+    int flag_;
+    bool isSet_;
+};
+
 /// JSON of `depth` arrays or objects, one inside the other, around a number.
 std::string NestedJson(int depth, bool isObject);
 
