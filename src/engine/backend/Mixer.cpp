@@ -23,9 +23,18 @@ constexpr int Endlessly = -1;
 /// A sound that is cut off in mid-wave clicks.
 constexpr int FadeMilliseconds = 50;
 
-[[noreturn]] void Refuse(const std::string& path)
+DataError ErrorAbout(const std::string& path)
 {
-    throw DataError(path + ": " + SDL_GetError());
+    return DataError(path + ": " + SDL_GetError());
+}
+
+/// The game loads on a thread of its own, and SDL would never free the message that it keeps for a thread that it did
+/// not start.
+[[noreturn]] void RefuseOnAnyThread(const std::string& path)
+{
+    const DataError error = ErrorAbout(path);
+    SDL_TLSCleanup();
+    throw error;
 }
 
 void SetVolume(int channel, const Voice& voice)
@@ -53,16 +62,17 @@ Mixer::~Mixer()
 
 void Mixer::Decode(const std::string& path)
 {
-    // The library's own steps for a WAV file, short of converting the samples, which fails only for want of memory.
+    // The library's own steps for a WAV file, short of converting the samples: reading them and planning their
+    // conversion are where it refuses a file.
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 sampleBytes = 0;
     if (!SDL_LoadWAV(Assets::Get().Locate(path).c_str(), &format, &samples, &sampleBytes))
-        Refuse(path);
+        RefuseOnAnyThread(path);
     SDL_FreeWAV(samples);
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, SampleFormat, Mono, SampleRate) < 0)
-        Refuse(path);
+        RefuseOnAnyThread(path);
 }
 
 void Mixer::Update()
@@ -124,7 +134,7 @@ Mix_Chunk& Mixer::ChunkOf(const AudioClip& clip)
         return *known->second;
     Chunk chunk(Mix_LoadWAV(Assets::Get().Locate(clip.Path).c_str()), Mix_FreeChunk);
     if (!chunk)
-        Refuse(clip.Path);
+        throw ErrorAbout(clip.Path);
     return *chunks_.emplace(&clip, std::move(chunk)).first->second;
 }
 
