@@ -2,6 +2,7 @@
 #include "app/Options.h"
 #include "engine/backend/Directories.h"
 #include "engine/backend/FrameLoop.h"
+#include "engine/backend/Mixer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -74,6 +75,7 @@ GameSetup SetupFor(const Options& options)
     setup.Seed = std::random_device()();
     setup.IsDeveloper = options.IsDeveloper;
     setup.Host.OpenUrl = engine::Window::OpenUrl;
+    setup.Host.DecodeSound = engine::Mixer::Decode;
     return setup;
 }
 

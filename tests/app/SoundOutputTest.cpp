@@ -1,6 +1,7 @@
+#include "support/engine/TestSounds.h"
 #include "support/game/Process.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <csignal>
@@ -64,6 +65,33 @@ TEST_F(SoundOutputTest, TheGameRunsWithoutADevice)
 {
     VisitLobby("none-such");
     EXPECT_NE(data.Read("game.log").find("Playing without sound"), std::string::npos);
+}
+
+/// The mixer decodes a sound when it first plays, which for this one is seconds into a run; the launch must refuse
+/// what the mixer would, with or without a device, before a player has begun.
+TEST_F(SoundOutputTest, ASoundThatTheMixerWouldRefuseEndsTheLaunchNamingIt)
+{
+    const std::pair<TestSoundFormat, std::string> sounds[] = {
+        {{.RiffBytes = 28}, "Missing data chunk"},
+        {{.Rate = 2'147'483'647, .Bits = 8}, "Source rate is too high"},
+    };
+    // A game of its own, since the executable takes its assets from beside itself.
+    const TempDirectory copy;
+    std::filesystem::copy(BinaryDirectory() / "sector-ten", copy.Path());
+    std::filesystem::copy(BuiltAssetDirectory(), copy.Path() / "assets", std::filesystem::copy_options::recursive);
+    for (const auto& [format, problem] : sounds)
+        for (const std::string audioDriver : {"dummy", "none-such"})
+        {
+            SCOPED_TRACE(problem + " with the driver " + audioDriver);
+            copy.Write("assets/sounds/zombie_spawn.wav", TestSound(format, 100));
+            std::filesystem::remove(data.Path() / "game.log");
+            Process game({copy.Path() / "sector-ten", "--data-dir", data.Path(), "--size", "90x160"},
+                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=" + audioDriver});
+            const std::string message = "sounds/zombie_spawn.wav: " + problem;
+            EXPECT_EQ(game.Wait(), 1);
+            EXPECT_THAT(game.Output(), testing::HasSubstr(message));
+            EXPECT_THAT(data.Read("game.log"), testing::HasSubstr(message));
+        }
 }
 
 } // namespace

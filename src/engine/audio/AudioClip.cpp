@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Application.h"
+
 #include <fmt/core.h>
 
 #include <array>
@@ -167,7 +169,10 @@ float MeasureSeconds(const std::string& path)
 
 AudioClip AudioClip::Load(const std::string& path)
 {
-    return {path, MeasureSeconds(path)};
+    AudioClip clip{path, MeasureSeconds(path)};
+    // The device's decoder refuses files that these checks pass, and it first runs when the sound plays.
+    Application::Get().Host.DecodeSound(path);
+    return clip;
 }
 
 } // namespace engine

@@ -14,7 +14,8 @@ struct AudioClip
     std::string Path;
     float Seconds = 0;
 
-    /// Checks the whole file, so that a damaged sound is refused with the others at launch, not when it first plays.
+    /// Checks the whole file, and has the device decode it, so that a damaged sound is refused with the others at
+    /// launch, not when it first plays.
     static AudioClip Load(const std::string& path);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/backend/FrameLoop.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
@@ -44,8 +45,18 @@ void FrameLoop::RunFrame()
     const Clock::time_point before = std::exchange(lastFrame_, Clock::now());
     Screen::Get().Size = window_.Size();
     client_.Step(std::chrono::duration<float>(lastFrame_ - before).count());
-    mixer_.Update();
-    presenter_.Draw();
+    // The client logs what its step raises. What the sound and the picture raise ends the game too, and a player who
+    // has no terminal looks for it in the log.
+    try
+    {
+        mixer_.Update();
+        presenter_.Draw();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("{}", error.what());
+        throw;
+    }
     window_.Swap();
 }
 

@@ -14,6 +14,7 @@ namespace
 {
 
 constexpr int SampleRate = 44100;
+constexpr SDL_AudioFormat SampleFormat = AUDIO_S16SYS;
 constexpr int BufferSamples = 1024;
 /// As the game's sounds are: they load without conversion, and the music takes half the memory.
 constexpr int Mono = 1;
@@ -22,6 +23,20 @@ constexpr int Endlessly = -1;
 /// A sound that is cut off in mid-wave clicks.
 constexpr int FadeMilliseconds = 50;
 
+DataError ErrorAbout(const std::string& path)
+{
+    return DataError(path + ": " + SDL_GetError());
+}
+
+/// The game loads on a thread of its own, and SDL would never free the message that it keeps for a thread that it did
+/// not start.
+[[noreturn]] void RefuseOnAnyThread(const std::string& path)
+{
+    const DataError error = ErrorAbout(path);
+    SDL_TLSCleanup();
+    throw error;
+}
+
 void SetVolume(int channel, const Voice& voice)
 {
     Mix_Volume(channel, RoundToInt(Audio::Get().VolumeOf(voice) * MIX_MAX_VOLUME));
@@ -29,7 +44,7 @@ void SetVolume(int channel, const Voice& voice)
 
 } // namespace
 
-Mixer::Mixer() : hasDevice_(Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Mono, BufferSamples, nullptr, 0) == 0)
+Mixer::Mixer() : hasDevice_(Mix_OpenAudioDevice(SampleRate, SampleFormat, Mono, BufferSamples, nullptr, 0) == 0)
 {
     if (hasDevice_)
         Mix_AllocateChannels(ChannelCount);
@@ -43,6 +58,21 @@ Mixer::~Mixer()
     if (hasDevice_)
         Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Decode(const std::string& path)
+{
+    // The library's own steps for a WAV file, short of converting the samples: reading them and planning their
+    // conversion are where it refuses a file.
+    SDL_AudioSpec format;
+    Uint8* samples = nullptr;
+    Uint32 sampleBytes = 0;
+    if (!SDL_LoadWAV(Assets::Get().Locate(path).c_str(), &format, &samples, &sampleBytes))
+        RefuseOnAnyThread(path);
+    SDL_FreeWAV(samples);
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, SampleFormat, Mono, SampleRate) < 0)
+        RefuseOnAnyThread(path);
 }
 
 void Mixer::Update()
@@ -104,7 +134,7 @@ Mix_Chunk& Mixer::ChunkOf(const AudioClip& clip)
         return *known->second;
     Chunk chunk(Mix_LoadWAV(Assets::Get().Locate(clip.Path).c_str()), Mix_FreeChunk);
     if (!chunk)
-        throw DataError(clip.Path + ": " + Mix_GetError());
+        throw ErrorAbout(clip.Path);
     return *chunks_.emplace(&clip, std::move(chunk)).first->second;
 }
 

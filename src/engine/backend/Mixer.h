@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 struct Mix_Chunk;
 
@@ -24,6 +25,9 @@ public:
 
     /// Once a frame. Throws a DataError for a clip that can't be decoded.
     void Update();
+    /// Decodes the sound at this asset path as the mixer will when it first plays, and brings it to the mixer's
+    /// format, with or without a device: what passes here plays. Throws a DataError that names the file.
+    static void Decode(const std::string& path);
     /// Holds every sound where it is, for as long as no frames run.
     void SetPaused(bool isPaused);
 

@@ -23,6 +23,9 @@ struct Device
     std::function<std::chrono::system_clock::time_point()> WallClock = std::chrono::system_clock::now;
     /// Opens a web address in the device's browser.
     std::function<void(const std::string&)> OpenUrl = [](const std::string&) {};
+    /// Decodes the sound at this asset path as the device will play it, and throws a DataError that names the file
+    /// where it can't. Without a device there is nothing to refuse.
+    std::function<void(const std::string&)> DecodeSound = [](const std::string&) {};
 };
 
 /// The running program: who it is, what it runs on, and what it asks of the loop that drives it.

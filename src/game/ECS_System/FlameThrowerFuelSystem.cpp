@@ -2,6 +2,7 @@
 
 #include "game/ECS_ComponentData/PlayerComponentData.h"
 #include "game/ECS_ComponentData/ZombieComponentData.h"
+#include "game/ECS_System/FlameThrowerISystem.h"
 #include "game/scene/UIManager.h"
 
 using namespace engine::ecs;
@@ -12,6 +13,18 @@ namespace
 /// The fuel is counted in milliseconds of one soldier's flame.
 constexpr float FuelPerSecond = 1000;
 
+/// Where no soldier may burn, the clocks stand too.
+bool CanBurn(const PlayerEquipedWeaponData& weapon)
+{
+    return IsFlameWeapon(weapon.WeaponDataType) && weapon.FlameThrowerRemainTime > 0;
+}
+
+bool HasLiveTarget(World& world, const UnitActionComponent& unit)
+{
+    const auto* target = world.Find<ZombieComponent>(unit.TargetEntity);
+    return target && target->IsAlive();
+}
+
 } // namespace
 
 void FlameThrowerFuelSystem::Work(World& world)
@@ -21,6 +34,7 @@ void FlameThrowerFuelSystem::Work(World& world)
         return;
     SpendFuel(world, *weapon);
     RunGrace(world, *weapon);
+    Light(world, *weapon);
 }
 
 void FlameThrowerFuelSystem::SpendFuel(World& world, PlayerEquipedWeaponData& weapon)
@@ -39,19 +53,38 @@ void FlameThrowerFuelSystem::SpendFuel(World& world, PlayerEquipedWeaponData& we
 
 void FlameThrowerFuelSystem::RunGrace(World& world, const PlayerEquipedWeaponData& weapon) const
 {
-    // Where FlameThrowerISystem lets no soldier burn, the clocks stand too.
-    if (!IsFlameWeapon(weapon.WeaponDataType) || weapon.FlameThrowerRemainTime <= 0)
+    if (!CanBurn(weapon))
         return;
-    // FlameThrowerISystem sets a clock back to 0 in each frame that finds the soldier's target alive.
+    // Light sets a clock back to 0 in each step that finds the soldier's target alive.
     world.Each<UnitActionComponent>([&](UnitActionComponent& unit) { unit.FireRateAccumTime += world.DeltaTime(); });
     world.Each<UnitControlComponent>([&](UnitControlComponent& control) {
         const auto& unit = world.Require<UnitActionComponent>(control.Unit);
-        const auto* target = world.Find<ZombieComponent>(unit.TargetEntity);
-        const bool hasTarget = target && target->IsAlive();
-        if (control.IsFlameThrowerEnabled && !hasTarget &&
+        if (control.IsFlameThrowerEnabled && !HasLiveTarget(world, unit) &&
             unit.FireRateAccumTime > GameDataComponent.FlameThrowerExtraTime)
             PutOut(world, control);
     });
+}
+
+void FlameThrowerFuelSystem::Light(World& world, const PlayerEquipedWeaponData& weapon) const
+{
+    world.Each<UnitActionComponent>([&](UnitActionComponent& unit) { UpdateBurning(world, unit, weapon); });
+    world.Each<UnitControlComponent>([&](UnitControlComponent& control) {
+        const auto& unit = world.Require<UnitActionComponent>(control.Unit);
+        if (unit.IsFlameThrowerActive && control.IsEnabled && !control.IsFlameThrowerEnabled)
+            FlameThrowerISystem::Hold(world, control, weapon.FireDistance);
+    });
+}
+
+void FlameThrowerFuelSystem::UpdateBurning(World& world, UnitActionComponent& unit,
+                                           const PlayerEquipedWeaponData& weapon) const
+{
+    unit.IsFlameThrowerActive = false;
+    if (!CanBurn(weapon))
+        return;
+    const bool hasTarget = HasLiveTarget(world, unit);
+    if (hasTarget)
+        unit.FireRateAccumTime = 0;
+    unit.IsFlameThrowerActive = hasTarget || unit.FireRateAccumTime <= GameDataComponent.FlameThrowerExtraTime;
 }
 
 void FlameThrowerFuelSystem::PutOut(World& world, UnitControlComponent& control)

@@ -2,15 +2,17 @@
 
 #include "game/ECS_System/TunedSystem.h"
 
-struct UnitActionComponent;
+struct UnitControlComponent;
 
-/// Lets each soldier with a flame weapon burn while its target lives, and for a grace time after: once a frame, it
-/// lights the soldier's flame volume and holds it at the muzzle, or parks it. The damage is the trigger system's; the
-/// fuel and the grace, which run in fixed steps, are FlameThrowerFuelSystem's.
+/// Holds each soldier's flame volume at his muzzle while he burns, and parks it when he stops: once a frame, after the
+/// soldiers have turned. Whether a soldier burns, and the lighting of his flame, are FlameThrowerFuelSystem's, a fixed
+/// step at a time. The damage is the trigger system's.
 class FlameThrowerISystem : public TunedSystem
 {
+public:
+    /// Lights the soldier's flame if it is out, and holds it at his muzzle as he is turned now, this long.
+    static void Hold(engine::ecs::World& world, UnitControlComponent& control, float range);
+
 private:
     void Work(engine::ecs::World& world) override;
-    void UpdateBurning(engine::ecs::World& world, UnitActionComponent& unit,
-                       const PlayerEquipedWeaponData& weapon) const;
 };

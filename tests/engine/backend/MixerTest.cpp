@@ -16,8 +16,12 @@ constexpr auto Extensible = TestSoundFormat::Extensible;
 class MixerTest : public SceneTest
 {
 protected:
-    // A device that plays nothing, and is there on any machine.
-    MixerTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    // A device that plays nothing, and is there on any machine; and the launch's check, as the game is handed it.
+    MixerTest()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        application.Host.DecodeSound = Mixer::Decode;
+    }
 
     /// Whether the mixer decodes the sound, as it does the first time that the sound plays.
     bool Plays(const TestSoundFormat& format)
@@ -74,6 +78,15 @@ TEST_F(MixerTest, TheLoadCheckPassesWhatTheMixerPlaysAndRefusesWhatItCannot)
         {{.Encoding = Extensible, .IsStandardFamily = false}, false},
         {{.Encoding = Extensible, .ExtensionBytes = 10}, false},
         {{.Encoding = Extensible, .ChunkBytes = 18}, false},
+        // The header's size ends the file before its format, before its samples, or short of their end.
+        {{.RiffBytes = 4}, false},
+        {{.RiffBytes = 28}, false},
+        {{.RiffBytes = 36}, true},
+        // Past some four million samples a second, the mixer cannot bring a sound to its own rate.
+        {{.Rate = 1, .Bits = 8}, true},
+        {{.Rate = 192'000, .Bits = 8}, true},
+        {{.Rate = 4'194'303, .Bits = 8}, false},
+        {{.Rate = 2'147'483'647, .Bits = 8}, false},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index)
     {

@@ -208,6 +208,51 @@ TEST_F(WeaponsTest, AFlameBurnsAsLongAfterItsTargetDiesAtEveryFrameRate)
         EXPECT_NEAR(fuelOfTheGrace(rate), atSixty, 1) << rate << " frames a second";
 }
 
+TEST_F(WeaponsTest, AFlameLightsInTheStepThatFindsItsTargetAtEveryFrameRate)
+{
+    constexpr float Seconds = 10;
+    constexpr float FuelPerSecond = 1000;
+    Ui().OnTimerControl(false);
+    // The fuel and the wounds of ten seconds from the zombie's arrival.
+    const auto fight = [&](float distance) {
+        Clear();
+        // Long enough for the last flame's grace to end.
+        game.Run(2);
+        Equip(FlameThrower);
+        Weapon().FlameThrowerRemainTime = 2 * Seconds * FuelPerSecond;
+        // The radar's cycle starts afresh with the zombie, whatever the last fight left of it.
+        World().Each<UnitRadarComponent>([](UnitRadarComponent& radar) {
+            radar.AccumTime = 0;
+            radar.IsFineTarget = false;
+        });
+        const ecs::Entity zombie = Place({.Position = {0, 0, distance}});
+        const float fuel = Weapon().FlameThrowerRemainTime;
+        game.Run(Seconds);
+        return std::pair{fuel - Weapon().FlameThrowerRemainTime, Wounds(zombie)};
+    };
+    // The first fight at a new rate starts from clocks that the last rate left.
+    const auto burnt = [&](int rate, float distance) {
+        game.FrameSeconds = 1.0f / static_cast<float>(rate);
+        fight(distance);
+        return fight(distance);
+    };
+    // The radar reaches each at another step of its swelling, and so of a frame.
+    for (const float distance : {3.0f, 4.0f, 5.0f})
+    {
+        const auto [fuelAtSixty, woundsAtSixty] = burnt(60, distance);
+        EXPECT_GT(fuelAtSixty, (Seconds - 0.5f) * FuelPerSecond);
+        // Where the zombie arrives within a fixed step is all that a frame rate may change, give or take the rounding.
+        const float step = ecs::World::FixedStep * 1.001f;
+        for (const int rate : {10, 15, 20, 24, 30, 45, 50, 72, 120, 240})
+        {
+            const auto [fuel, wounds] = burnt(rate, distance);
+            EXPECT_NEAR(fuel, fuelAtSixty, step * FuelPerSecond) << rate << " frames a second, " << distance;
+            EXPECT_NEAR(wounds, woundsAtSixty, woundsAtSixty * step / Seconds)
+                << rate << " frames a second, " << distance;
+        }
+    }
+}
+
 TEST_F(WeaponsTest, PickedUpGunSurvivesTheLastFlameFrame)
 {
     Equip(FlameThrower);

@@ -53,6 +53,6 @@ std::string TestSound(const TestSoundFormat& format, std::uint32_t frames)
     Append(body, sampleBytes);
     body += std::string(sampleBytes, '\0');
     std::string file = "RIFF";
-    Append(file, static_cast<std::uint32_t>(body.size()));
+    Append(file, format.RiffBytes.value_or(static_cast<std::uint32_t>(body.size())));
     return file + body;
 }

@@ -25,6 +25,8 @@ struct TestSoundFormat
 
     /// Cuts the chunk short.
     std::optional<std::size_t> ChunkBytes = std::nullopt;
+    /// What the file's header says that its chunks take, in place of what they do.
+    std::optional<std::uint32_t> RiffBytes = std::nullopt;
 };
 
 /// A whole WAV file of silence.
