@@ -38,9 +38,9 @@ constexpr float ComfortableGap = 3.5f;
 constexpr float TouchPenalty = 3;
 constexpr float WallPenalty = 0.6f;
 constexpr float SteadinessBonus = 0.15f;
-/// Moving less than this in so long, with somewhere to go, it is cornered.
-constexpr float StillDistance = 0.3f;
-constexpr float CorneredSeconds = 2;
+/// Getting no nearer than this to where it is going in so long, it is cornered.
+constexpr float StillDistance = 1;
+constexpr float CorneredSeconds = 4;
 
 const PlayerController& Squad()
 {
@@ -120,10 +120,16 @@ void Autopilot::React()
     SurveyThreats();
     const std::optional<Vec3> goal = ChooseGoal();
     const Vec3 way = goal ? WayTo(squad_, *goal) : Vec3();
-    // Cornered by the horde, a player stops weighing each step and pushes out along the way.
-    stillSeconds_ = glm::distance(squad_, lastPlace_) < StillDistance ? stillSeconds_ + ReactionSeconds : 0;
-    lastPlace_ = squad_;
-    direction_ = stillSeconds_ > CorneredSeconds ? way : ChooseDirection(way);
+    // Cornered by the horde, a player stops weighing the danger of each step and pushes out along the way.
+    const float distance = goal ? glm::distance(*goal, squad_) : 0;
+    if (!goal || glm::distance(*goal, goal_) > StillDistance || distance < nearest_ - StillDistance)
+    {
+        goal_ = goal.value_or(Vec3());
+        nearest_ = distance;
+        stillSeconds_ = 0;
+    }
+    stillSeconds_ += ReactionSeconds;
+    direction_ = ChooseDirection(way, stillSeconds_ > CorneredSeconds);
 
     const SceneObject& view = Squad().Object();
     game_.PushStick({glm::dot(direction_, view.Right()), glm::dot(direction_, view.Forward())});
@@ -198,7 +204,7 @@ float Autopilot::Danger(Vec3 place, float secondsAhead) const
     return std::sqrt(danger);
 }
 
-Vec3 Autopilot::ChooseDirection(Vec3 wanted) const
+Vec3 Autopilot::ChooseDirection(Vec3 wanted, bool isCornered) const
 {
     const NavigationMover& mover = *Squad().PlayerAgent;
     const float stride = Squad().Speed * LookAheadSeconds;
@@ -206,7 +212,8 @@ Vec3 Autopilot::ChooseDirection(Vec3 wanted) const
         const Vec3 end = mover.Reach(squad_, direction * stride);
         const Vec3 made = Flattened(end - squad_) / stride;
         const float danger =
-            std::max(Danger(end, LookAheadSeconds), Danger((squad_ + end) / 2.0f, LookAheadSeconds / 2));
+            isCornered ? 0
+                       : std::max(Danger(end, LookAheadSeconds), Danger((squad_ + end) / 2.0f, LookAheadSeconds / 2));
         return glm::dot(made, wanted) + SteadinessBonus * glm::dot(direction, direction_) * glm::length(wanted) -
                WallPenalty * glm::distance(made, direction) - TouchPenalty * danger;
     };

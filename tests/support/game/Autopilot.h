@@ -38,13 +38,15 @@ private:
     std::optional<engine::Vec3> NearestWantedItem() const;
     void SurveyThreats();
     float Danger(engine::Vec3 place, float secondsAhead) const;
-    engine::Vec3 ChooseDirection(engine::Vec3 wanted) const;
+    /// Cornered, it weighs no danger.
+    engine::Vec3 ChooseDirection(engine::Vec3 wanted, bool isCornered) const;
 
     HeadlessGame& game_;
     engine::Vec3 squad_;
     engine::Vec3 direction_;
     std::vector<Threat> threats_;
-    /// Where it was at the last reaction, and how long it has stood about there.
-    engine::Vec3 lastPlace_;
+    /// Where it is going, the nearest that it has come there, and how long ago.
+    engine::Vec3 goal_;
+    float nearest_ = 0;
     float stillSeconds_ = 0;
 };
