@@ -39,13 +39,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Rounding;
-    /// Where one move of the middle by `walk` ends.
-    static NavigationMesh::Place Walked(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 walk,
-                                        NavigationMesh::GateSet closed, std::optional<Rounding>& rounding);
-    /// Where the mesh's slide from `from` to `to` ends; `from` when it met a wall square on.
-    static NavigationMesh::Place Slid(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 to,
-                                      NavigationMesh::GateSet closed);
     /// A post that it goes round, and which way.
     struct Rounding
     {
@@ -53,6 +46,13 @@ private:
         /// 1 anticlockwise seen from above, -1 clockwise.
         float Turn = 1;
     };
+
+    /// Where one move of the middle by `walk` ends.
+    static NavigationMesh::Place Walked(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 walk,
+                                        NavigationMesh::GateSet closed, std::optional<Rounding>& rounding);
+    /// Where the mesh's slide from `from` to `to` ends; `from` when it met a wall square on.
+    static NavigationMesh::Place Slid(const NavigationMesh& mesh, const NavigationMesh::Place& from, Vec3 to,
+                                      NavigationMesh::GateSet closed);
 
     /// The post whose round footprint `from` stands at, if `walk` heads towards it.
     static std::optional<std::size_t> PostAhead(const NavigationMesh& mesh, Vec3 from, Vec3 walk);
